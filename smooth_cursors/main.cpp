@@ -1,0 +1,52 @@
+// Prints the 5-smooth number at the position read from standard input,
+// merging the multiples of 2, 3 and 5 kept in three growing arrays, each
+// read through a cursor at its first pending multiple.
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+#include <limits>
+#include <new>
+#include <vector>
+
+int main() try {
+    // An empty input leaves n untouched, so start it at position 0.
+    int n = 0;
+    std::cin >> n;
+
+    std::vector<std::int64_t> a2;
+    std::vector<std::int64_t> a3;
+    std::vector<std::int64_t> a5;
+    constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
+    std::int64_t t = 1;
+    a2.push_back(2);
+    a3.push_back(3);
+    a5.push_back(5);
+    int i2 = 0;
+    int i3 = 0;
+    int i5 = 0;
+    // Products beyond the 64-bit range saturate at max, so they stay behind
+    // every multiple still needed. Once t has reached max every later round
+    // leaves it there, so the loop may stop early; this also keeps the arrays
+    // from growing with counts far beyond the exact range.
+    for (int i = 0; i < n && t < max; ++i) {
+        t = std::min({a2[i2], a3[i3], a5[i5]});
+        a2.push_back(t <= max / 2 ? 2 * t : max);
+        a3.push_back(t <= max / 3 ? 3 * t : max);
+        a5.push_back(t <= max / 5 ? 5 * t : max);
+        if (a2[i2] == t)
+            ++i2;
+        if (a3[i3] == t)
+            ++i3;
+        if (a5[i5] == t)
+            ++i5;
+    }
+
+    if (!(std::cout << t << std::endl)) {
+        std::cerr << "smooth_cursors: write error\n";
+        return 1;
+    }
+    return 0;
+} catch (const std::bad_alloc&) {
+    std::cerr << "smooth_cursors: out of memory\n";
+    return 1;
+}

@@ -1,0 +1,48 @@
+// Prints the 5-smooth number at the position read from standard input,
+// merging the pending multiples of 2, 3 and 5 held in three double-ended
+// queues.
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <iostream>
+#include <limits>
+#include <new>
+
+int main() try {
+    // An empty input leaves n untouched, so start it at position 0.
+    int n = 0;
+    std::cin >> n;
+
+    std::deque<std::int64_t> a2_d;
+    std::deque<std::int64_t> a3_d;
+    std::deque<std::int64_t> a5_d;
+    constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
+    std::int64_t t = 1;
+    a2_d.push_back(2);
+    a3_d.push_back(3);
+    a5_d.push_back(5);
+    // Products beyond the 64-bit range saturate at max, so they stay behind
+    // every multiple still needed. Once t has reached max every later round
+    // leaves it there, so the loop may stop early.
+    for (int i = 0; i < n && t < max; ++i) {
+        t = std::min({a2_d.front(), a3_d.front(), a5_d.front()});
+        a2_d.push_back(t <= max / 2 ? 2 * t : max);
+        a3_d.push_back(t <= max / 3 ? 3 * t : max);
+        a5_d.push_back(t <= max / 5 ? 5 * t : max);
+        if (a2_d.front() == t)
+            a2_d.pop_front();
+        if (a3_d.front() == t)
+            a3_d.pop_front();
+        if (a5_d.front() == t)
+            a5_d.pop_front();
+    }
+
+    if (!(std::cout << t << std::endl)) {
+        std::cerr << "smooth_deque: write error\n";
+        return 1;
+    }
+    return 0;
+} catch (const std::bad_alloc&) {
+    std::cerr << "smooth_deque: out of memory\n";
+    return 1;
+}

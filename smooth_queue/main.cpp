@@ -1,0 +1,47 @@
+// Prints the 5-smooth number at the position read from standard input,
+// merging the pending multiples of 2, 3 and 5 held in three FIFO queues.
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+#include <limits>
+#include <new>
+#include <queue>
+
+int main() try {
+    // An empty input leaves n untouched, so start it at position 0.
+    int n = 0;
+    std::cin >> n;
+
+    std::queue<std::int64_t> a2;
+    std::queue<std::int64_t> a3;
+    std::queue<std::int64_t> a5;
+    constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
+    std::int64_t t = 1;
+    a2.push(2);
+    a3.push(3);
+    a5.push(5);
+    // Products beyond the 64-bit range saturate at max, so they stay behind
+    // every multiple still needed. Once t has reached max every later round
+    // leaves it there, so the loop may stop early.
+    for (int i = 0; i < n && t < max; ++i) {
+        t = std::min({a2.front(), a3.front(), a5.front()});
+        a2.push(t <= max / 2 ? 2 * t : max);
+        a3.push(t <= max / 3 ? 3 * t : max);
+        a5.push(t <= max / 5 ? 5 * t : max);
+        if (a2.front() == t)
+            a2.pop();
+        if (a3.front() == t)
+            a3.pop();
+        if (a5.front() == t)
+            a5.pop();
+    }
+
+    if (!(std::cout << t << std::endl)) {
+        std::cerr << "smooth_queue: write error\n";
+        return 1;
+    }
+    return 0;
+} catch (const std::bad_alloc&) {
+    std::cerr << "smooth_queue: out of memory\n";
+    return 1;
+}

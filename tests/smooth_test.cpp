@@ -1,0 +1,134 @@
+// The three smooth-number programs against an oracle that enumerates
+// 2^a * 3^b * 5^c directly, and against each other on hostile input.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "run.h"
+
+namespace {
+
+constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
+const std::string saturated = std::to_string(max) + "\n";
+const std::vector<std::string> programs = {"smooth_queue", "smooth_deque", "smooth_cursors"};
+
+// Every 5-smooth number below 2^63, ascending.
+const std::vector<std::int64_t>& smooth_numbers() {
+    static const std::vector<std::int64_t> all = [] {
+        std::vector<std::int64_t> v;
+        for (std::int64_t p2 = 1;; p2 *= 2) {
+            for (std::int64_t p3 = p2;; p3 *= 3) {
+                for (std::int64_t p5 = p3;; p5 *= 5) {
+                    v.push_back(p5);
+                    if (p5 > max / 5)
+                        break;
+                }
+                if (p3 > max / 3)
+                    break;
+            }
+            if (p2 > max / 2)
+                break;
+        }
+        std::sort(v.begin(), v.end());
+        return v;
+    }();
+    return all;
+}
+
+TEST(SmoothOracle, EndsAtTheLargestBelowTwoToThe63) {
+    const auto& s = smooth_numbers();
+    ASSERT_EQ(s.size(), 12691u);
+    EXPECT_EQ(s[9], 12);
+    EXPECT_EQ(s[1691], 2147483648);
+    EXPECT_EQ(s.back(), 9216000000000000000);
+}
+
+// The exact range, split into shards so that CTest can run them in parallel.
+// Under the sanitizers every position is too slow; a sample suffices there.
+constexpr int shards = 8;
+constexpr int stride = sanitized ? 53 : 1;
+
+class SmoothExact : public testing::TestWithParam<std::tuple<std::string, int>> {};
+
+TEST_P(SmoothExact, PrintsEveryPositionOfTheExactRange) {
+    const auto& [name, shard] = GetParam();
+    const auto& s = smooth_numbers();
+    const int size = static_cast<int>(s.size());
+    const int begin = shard * size / shards;
+    const int end = (shard + 1) * size / shards;
+    for (int n = begin; n < end; ++n) {
+        if (n % stride != 0 && n != size - 1)
+            continue;
+        const Result r = run(program(name), std::to_string(n) + "\n");
+        ASSERT_EQ(r.out, std::to_string(s[static_cast<std::size_t>(n)]) + "\n") << "position " << n;
+        ASSERT_EQ(r.err, "");
+        ASSERT_EQ(r.status, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, SmoothExact,
+                         testing::Combine(testing::ValuesIn(programs), testing::Range(0, shards)),
+                         [](const auto& p) {
+                             return std::get<0>(p.param) + "_" +
+                                    std::to_string(std::get<1>(p.param));
+                         });
+
+struct Case {
+    const char* what;
+    const char* input;
+    std::string expected;
+};
+
+const Case hostile[] = {
+    {"empty input", "", "1\n"},
+    {"white space only", " \n\t \n", "1\n"},
+    {"negative count", "-5\n", "1\n"},
+    {"most negative count", "-2147483648\n", "1\n"},
+    {"below the count range", "-99999999999999999999\n", "1\n"},
+    {"not a number", "abc\n", "1\n"},
+    {"plus sign alone", "+\n", "1\n"},
+    {"minus sign alone", "-\n", "1\n"},
+    {"plus sign before digits", "+9\n", "12\n"},
+    {"blanks and line ends before the count", " \n\t\n  9\n", "12\n"},
+    {"second number left unread", "9 7\n", "12\n"},
+    {"text after the digits", "17abc\n", "30\n"},
+    {"no line end", "18", "32\n"},
+    {"first position beyond the exact range", "12691\n", saturated},
+    {"further beyond", "13000\n", saturated},
+    {"largest count", "2147483647\n", saturated},
+    {"more digits than fit", "99999999999999999999\n", saturated},
+};
+
+class SmoothHostile : public testing::TestWithParam<std::string> {};
+
+TEST_P(SmoothHostile, AllProgramsGiveTheDecidedAnswer) {
+    for (const Case& c : hostile) {
+        SCOPED_TRACE(c.what);
+        const Result r = run(program(GetParam()), c.input);
+        EXPECT_EQ(r.out, c.expected);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.status, 0);
+    }
+}
+
+// A program that kept going, or kept every multiple, for the largest count
+// would take seconds and gigabytes.
+TEST_P(SmoothHostile, LargestCountIsPromptAndSmall) {
+    if (sanitized)
+        GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
+    const Result r = run(program(GetParam()), "2147483647\n", {64 << 20});
+    EXPECT_EQ(r.out, saturated);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_LT(r.seconds, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, SmoothHostile, testing::ValuesIn(programs),
+                         [](const auto& p) { return p.param; });
+
+}  // namespace

@@ -1,0 +1,48 @@
+// Reads a count and that many values, sorts them and prints how many zero
+// sums a two-cursor scan over the sorted values meets.
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+#include <new>
+#include <vector>
+
+int main() try {
+    // An empty input leaves n untouched; a negative count reads no value.
+    int n = 0;
+    std::cin >> n;
+
+    std::vector<int> a(static_cast<std::size_t>(std::max(n, 0)));
+    std::int64_t br = 0;
+    for (int i = 0; i < n; ++i)
+        std::cin >> a[i];
+    std::sort(a.begin(), a.end());
+
+    // i + 2 < n rather than i < n - 2: the latter overflows for the most
+    // negative count.
+    for (int i = 0; i + 2 < n; ++i) {
+        int l = i + 1;
+        int d = n - 1;
+        while (l < d) {
+            // 64-bit sums are exact for any three 32-bit values.
+            const std::int64_t s = std::int64_t{a[i]} + a[l] + a[d];
+            if (s == 0) {
+                ++br;
+                ++l;
+                --d;
+            } else if (s < 0) {
+                ++l;
+            } else {
+                --d;
+            }
+        }
+    }
+
+    if (!(std::cout << br << std::endl)) {
+        std::cerr << "zero_triples: write error\n";
+        return 1;
+    }
+    return 0;
+} catch (const std::bad_alloc&) {
+    std::cerr << "zero_triples: out of memory\n";
+    return 1;
+}
