@@ -1,0 +1,118 @@
+// zero_triples on worked examples, hostile input, and against a brute-force
+// count of zero-sum triples where no value repeats.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "run.h"
+
+namespace {
+
+std::string zero_triples(const std::string& input, const Limits& limits = {}) {
+    const Result r = run(program("zero_triples"), input, limits);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+    return r.out;
+}
+
+struct Case {
+    const char* what;
+    const char* input;
+    const char* expected;
+};
+
+TEST(ZeroTriples, CountsTheMatchesOfTheScan) {
+    const Case cases[] = {
+        {"count 0", "0\n", "0\n"},
+        {"two values, no sweep", "2 5 -5\n", "0\n"},
+        {"no zero sum", "3 1 2 3\n", "0\n"},
+        {"three zeros", "3 0 0 0\n", "1\n"},
+        {"four zeros: both cursors move on a match", "4 0 0 0 0\n", "2\n"},
+        {"five zeros", "5 0 0 0 0 0\n", "4\n"},
+        {"repeated first value scanned again", "6 -1 0 1 2 -1 -4\n", "3\n"},
+        {"runs of equal values not skipped", "4 -2 1 1 1\n", "1\n"},
+        {"two runs of equal values", "6 -2 -2 1 1 1 1\n", "4\n"},
+        {"repeated zeros with a pair", "5 0 0 0 1 -1\n", "2\n"},
+        {"no repeats", "7 -3 -2 -1 0 1 2 3\n", "5\n"},
+        {"unsorted input", "3 5 0 -5\n", "1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(zero_triples(c.input), c.expected);
+    }
+}
+
+TEST(ZeroTriples, HostileInput) {
+    const Case cases[] = {
+        {"empty input", "", "0\n"},
+        {"white space only", " \n\t", "0\n"},
+        {"count not a number", "x 0 0 0\n", "0\n"},
+        {"negative count", "-3 0 0 0\n", "0\n"},
+        {"most negative count", "-2147483648 0 0 0\n", "0\n"},
+        {"missing values count as 0", "3 5 -5\n", "1\n"},
+        {"values after the count-th unread", "3 0 0 0 7 7\n", "1\n"},
+        {"text read as 0", "3 -4 4 x\n", "1\n"},
+        {"values after text left unread", "3 5 x -5\n", "0\n"},
+        {"values after one beyond the range left unread", "3 9999999999 -2147483647 0\n", "0\n"},
+        {"below the range", "3 -9999999999 2147483647 1\n", "0\n"},
+        {"largest values: the sum leaves 32 bits", "3 2147483647 2147483647 2\n", "0\n"},
+        {"smallest values: the sum leaves 32 bits", "3 -2147483648 -2147483648 0\n", "0\n"},
+        {"exact zero from extreme values", "3 -2147483648 2147483647 1\n", "1\n"},
+        {"partial sum leaves 32 bits", "3 -2147483648 -1 2147483647\n", "0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(zero_triples(c.input), c.expected);
+    }
+}
+
+// Distinct values: the answer is the number of zero-sum triples, whatever
+// the order of the input.
+TEST(ZeroTriples, MatchesBruteForceOnDistinctValues) {
+    std::mt19937 rng(20261222);
+    for (int round = 0; round < 150; ++round) {
+        const int range = round % 3 == 0 ? 30 : round % 3 == 1 ? 300 : 2147483647;
+        std::uniform_int_distribution<int> value(-range, range);
+        std::set<int> distinct;
+        const std::size_t size = std::uniform_int_distribution<std::size_t>(0, 60)(rng);
+        while (distinct.size() < size)
+            distinct.insert(value(rng));
+        std::vector<int> v(distinct.begin(), distinct.end());
+        std::int64_t expected = 0;
+        for (std::size_t i = 0; i < v.size(); ++i)
+            for (std::size_t j = i + 1; j < v.size(); ++j)
+                for (std::size_t k = j + 1; k < v.size(); ++k)
+                    expected += std::int64_t{v[i]} + v[j] + v[k] == 0;
+        for (int order = 0; order < 2; ++order) {
+            std::shuffle(v.begin(), v.end(), rng);
+            std::string input = std::to_string(v.size());
+            for (const int x : v)
+                input += (order == 0 ? " " : "\n") + std::to_string(x);
+            ASSERT_EQ(zero_triples(input), std::to_string(expected) + "\n") << input;
+        }
+    }
+}
+
+// 92683 zeros give more matches than a 32-bit count holds.
+TEST(ZeroTriples, CountBeyondThirtyTwoBits) {
+    std::string input = "92683";
+    for (int i = 0; i < 92683; ++i)
+        input += " 0";
+    EXPECT_EQ(zero_triples(input), "2147488281\n");
+}
+
+TEST(ZeroTriples, ArrayThatDoesNotFitIsReported) {
+    if (sanitized)
+        GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
+    const Result r = run(program("zero_triples"), "200000000\n", {256 << 20});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "zero_triples: out of memory\n");
+    EXPECT_EQ(r.out, "");
+}
+
+}  // namespace
