@@ -2,6 +2,7 @@
 // merging the multiples of 2, 3 and 5 kept in three growing arrays, each
 // read through a cursor at its first pending multiple.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <iostream>
 #include <limits>
@@ -21,9 +22,9 @@ int main() try {
     a2.push_back(2);
     a3.push_back(3);
     a5.push_back(5);
-    int i2 = 0;
-    int i3 = 0;
-    int i5 = 0;
+    std::size_t i2 = 0;
+    std::size_t i3 = 0;
+    std::size_t i5 = 0;
     // Products beyond the 64-bit range saturate at max, so they stay behind
     // every multiple still needed. Once t has reached max every later round
     // leaves it there, so the loop may stop early; this also keeps the arrays

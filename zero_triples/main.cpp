@@ -1,6 +1,7 @@
 // Reads a count and that many values, sorts them and prints how many zero
 // sums a two-cursor scan over the sorted values meets.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <iostream>
 #include <new>
@@ -11,17 +12,18 @@ int main() try {
     int n = 0;
     std::cin >> n;
 
-    std::vector<int> a(static_cast<std::size_t>(std::max(n, 0)));
+    const std::size_t size = static_cast<std::size_t>(std::max(n, 0));
+    std::vector<int> a(size);
     std::int64_t br = 0;
-    for (int i = 0; i < n; ++i)
+    for (std::size_t i = 0; i < size; ++i)
         std::cin >> a[i];
     std::sort(a.begin(), a.end());
 
-    // i + 2 < n rather than i < n - 2: the latter overflows for the most
-    // negative count.
-    for (int i = 0; i + 2 < n; ++i) {
-        int l = i + 1;
-        int d = n - 1;
+    // Written as i + 2 < size so that no sweep runs for fewer than three
+    // values.
+    for (std::size_t i = 0; i + 2 < size; ++i) {
+        std::size_t l = i + 1;
+        std::size_t d = size - 1;
         while (l < d) {
             // 64-bit sums are exact for any three 32-bit values.
             const std::int64_t s = std::int64_t{a[i]} + a[l] + a[d];
