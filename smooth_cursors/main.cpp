@@ -19,6 +19,12 @@ int main() try {
     std::vector<std::int64_t> a5;
     constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
     std::int64_t t = 1;
+    // At most 12691 rounds run before t reaches max, so the arrays never
+    // need more room than this; reserving it spares the copies of growth.
+    const std::size_t rounds = static_cast<std::size_t>(std::clamp(n, 0, 12691));
+    a2.reserve(rounds + 1);
+    a3.reserve(rounds + 1);
+    a5.reserve(rounds + 1);
     a2.push_back(2);
     a3.push_back(3);
     a5.push_back(5);
@@ -31,9 +37,12 @@ int main() try {
     // from growing with counts far beyond the exact range.
     for (int i = 0; i < n && t < max; ++i) {
         t = std::min({a2[i2], a3[i3], a5[i5]});
-        a2.push_back(t <= max / 2 ? 2 * t : max);
-        a3.push_back(t <= max / 3 ? 3 * t : max);
-        a5.push_back(t <= max / 5 ? 5 * t : max);
+        const std::int64_t t2 = t <= max / 2 ? 2 * t : max;
+        const std::int64_t t3 = t <= max / 3 ? 3 * t : max;
+        const std::int64_t t5 = t <= max / 5 ? 5 * t : max;
+        a2.push_back(t2);
+        a3.push_back(t3);
+        a5.push_back(t5);
         if (a2[i2] == t)
             ++i2;
         if (a3[i3] == t)

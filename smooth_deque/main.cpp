@@ -26,9 +26,12 @@ int main() try {
     // leaves it there, so the loop may stop early.
     for (int i = 0; i < n && t < max; ++i) {
         t = std::min({a2_d.front(), a3_d.front(), a5_d.front()});
-        a2_d.push_back(t <= max / 2 ? 2 * t : max);
-        a3_d.push_back(t <= max / 3 ? 3 * t : max);
-        a5_d.push_back(t <= max / 5 ? 5 * t : max);
+        const std::int64_t t2 = t <= max / 2 ? 2 * t : max;
+        const std::int64_t t3 = t <= max / 3 ? 3 * t : max;
+        const std::int64_t t5 = t <= max / 5 ? 5 * t : max;
+        a2_d.push_back(t2);
+        a3_d.push_back(t3);
+        a5_d.push_back(t5);
         if (a2_d.front() == t)
             a2_d.pop_front();
         if (a3_d.front() == t)

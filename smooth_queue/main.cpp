@@ -25,9 +25,12 @@ int main() try {
     // leaves it there, so the loop may stop early.
     for (int i = 0; i < n && t < max; ++i) {
         t = std::min({a2.front(), a3.front(), a5.front()});
-        a2.push(t <= max / 2 ? 2 * t : max);
-        a3.push(t <= max / 3 ? 3 * t : max);
-        a5.push(t <= max / 5 ? 5 * t : max);
+        const std::int64_t t2 = t <= max / 2 ? 2 * t : max;
+        const std::int64_t t3 = t <= max / 3 ? 3 * t : max;
+        const std::int64_t t5 = t <= max / 5 ? 5 * t : max;
+        a2.push(t2);
+        a3.push(t3);
+        a5.push(t5);
         if (a2.front() == t)
             a2.pop();
         if (a3.front() == t)

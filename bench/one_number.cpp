@@ -1,0 +1,8 @@
+// Floor for the smooth-number programs: read one number and print it.
+#include <iostream>
+
+int main() {
+    int n = 0;
+    std::cin >> n;
+    std::cout << n << std::endl;
+}

@@ -1,0 +1,20 @@
+// Floor for the back-or-front programs: read the values with the same
+// extraction, hold them, and print them back in the same form.
+#include <iostream>
+#include <vector>
+
+int main() {
+    int n = 0;
+    std::cin >> n;
+    std::vector<int> v;
+    int x = 0;
+    std::cin >> x;
+    v.push_back(x);
+    for (int i = 1; i < n; ++i) {
+        std::cin >> x;
+        v.push_back(x);
+    }
+    for (const int y : v)
+        std::cout << y << " ";
+    std::cout << std::endl;
+}
