@@ -1,0 +1,55 @@
+// zero_triples counts at most the index triples that sum to 0 and at least
+// the distinct value triples that do, both counted by brute force; without
+// repeated values the three agree.
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "harness.h"
+
+int zero_triples_main();
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    const int n = count(input);
+    if (n > largest_count)
+        return 0;
+
+    // The values as the program reads them: missing ones stay 0.
+    std::istringstream s(input);
+    int ignored = 0;
+    s >> ignored;
+    std::vector<int> v(static_cast<std::size_t>(std::max(n, 0)));
+    for (int& x : v)
+        s >> x;
+    std::sort(v.begin(), v.end());
+
+    std::int64_t index_triples = 0;
+    std::set<std::tuple<int, int, int>> value_triples;
+    for (std::size_t i = 0; i < v.size(); ++i)
+        for (std::size_t j = i + 1; j < v.size(); ++j)
+            for (std::size_t k = j + 1; k < v.size(); ++k)
+                if (std::int64_t{v[i]} + v[j] + v[k] == 0) {
+                    ++index_triples;
+                    value_triples.insert({v[i], v[j], v[k]});
+                }
+
+    const Run r = run(zero_triples_main, input);
+    check(r.status == 0, "exit status 0");
+    check(!r.out.empty() && r.out.back() == '\n' &&
+              r.out.find_first_not_of("0123456789") == r.out.size() - 1,
+          "one line holding one number", r.out);
+    const std::int64_t matches = std::stoll(r.out);
+    const std::string detail = r.out + "index triples " + std::to_string(index_triples) +
+                               ", value triples " + std::to_string(value_triples.size());
+    check(matches <= index_triples, "at most the zero-sum index triples", detail);
+    check(matches >= static_cast<std::int64_t>(value_triples.size()),
+          "at least the distinct zero-sum value triples", detail);
+    if (std::adjacent_find(v.begin(), v.end()) == v.end())
+        check(matches == index_triples, "without repeats, every zero-sum triple", detail);
+    return 0;
+}
