@@ -13,78 +13,60 @@
 
 namespace {
 
-std::string arrange(const std::string& name, const std::string& input) {
-    const Result r = run(program(name), input);
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, 0);
-    return r.out;
-}
-
-struct Case {
-    const char* what;
-    const char* input;
-    const char* expected;
-};
-
-void check(const std::string& name, const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(arrange(name, c.input), c.expected);
-    }
-}
-
 TEST(BackOrFront, Arranges) {
-    check("back_or_front",
-          {
-              {"worked example", "6 4 2 7 3 9 1\n", "1 3 2 4 7 9 \n"},
-              {"a value equal to the back goes to the front", "4 2 3 3 1\n", "1 3 2 3 \n"},
-              {"all equal", "3 5 5 5\n", "5 5 5 \n"},
-              {"rising values go to the back", "5 1 2 3 4 5\n", "1 2 3 4 5 \n"},
-              {"falling values go to the front", "5 5 4 3 2 1\n", "1 2 3 4 5 \n"},
-              {"negative values", "5 -1 -3 0 -2 -1\n", "-1 -2 -3 -1 0 \n"},
-              {"smallest value", "3 -2147483648 5 -9\n", "-9 -2147483648 5 \n"},
-              {"count 0 reads one value", "0 8 9\n", "8 \n"},
-              {"negative count reads one value", "-3 8 9\n", "8 \n"},
-              {"most negative count", "-2147483648 8 9\n", "8 \n"},
-              {"count 1", "1 8 9\n", "8 \n"},
-              {"count 2", "2 8 9 10\n", "8 9 \n"},
-              {"input ends early: the last value repeats", "4 3 9\n", "9 9 3 9 \n"},
-              {"text becomes 0", "3 -5 -7 x\n", "-7 -5 0 \n"},
-              {"values after text left unread", "4 3 x 5 7\n", "0 0 0 3 \n"},
-              {"beyond the range becomes the limit", "2 1 3000000000\n", "1 2147483647 \n"},
-              {"below the range, later values unread", "3 2 -3000000000 4\n",
-               "-2147483648 -2147483648 2 \n"},
-              {"empty input", "", "0 \n"},
-              {"count only", "3\n", "0 0 0 \n"},
-              {"count not a number", "x 8 9\n", "0 \n"},
-          });
+    expect_answers(
+        "back_or_front",
+        {
+            {"worked example", "6 4 2 7 3 9 1\n", "1 3 2 4 7 9 \n"},
+            {"a value equal to the back goes to the front", "4 2 3 3 1\n", "1 3 2 3 \n"},
+            {"all equal", "3 5 5 5\n", "5 5 5 \n"},
+            {"rising values go to the back", "5 1 2 3 4 5\n", "1 2 3 4 5 \n"},
+            {"falling values go to the front", "5 5 4 3 2 1\n", "1 2 3 4 5 \n"},
+            {"negative values", "5 -1 -3 0 -2 -1\n", "-1 -2 -3 -1 0 \n"},
+            {"smallest value", "3 -2147483648 5 -9\n", "-9 -2147483648 5 \n"},
+            {"count 0 reads one value", "0 8 9\n", "8 \n"},
+            {"negative count reads one value", "-3 8 9\n", "8 \n"},
+            {"most negative count", "-2147483648 8 9\n", "8 \n"},
+            {"count 1", "1 8 9\n", "8 \n"},
+            {"count 2", "2 8 9 10\n", "8 9 \n"},
+            {"input ends early: the last value repeats", "4 3 9\n", "9 9 3 9 \n"},
+            {"text becomes 0", "3 -5 -7 x\n", "-7 -5 0 \n"},
+            {"values after text left unread", "4 3 x 5 7\n", "0 0 0 3 \n"},
+            {"beyond the range becomes the limit", "2 1 3000000000\n", "1 2147483647 \n"},
+            {"below the range, later values unread", "3 2 -3000000000 4\n",
+             "-2147483648 -2147483648 2 \n"},
+            {"empty input", "", "0 \n"},
+            {"count only", "3\n", "0 0 0 \n"},
+            {"count not a number", "x 8 9\n", "0 \n"},
+        });
 }
 
 TEST(BackOrFrontExtra, ArrangesOneValueMore) {
-    check("back_or_front_extra",
-          {
-              {"worked example", "5 4 2 7 3 9 1\n", "1 3 2 4 7 9 \n"},
-              {"a value equal to the back goes to the front", "3 2 3 3 1\n", "1 3 2 3 \n"},
-              {"all equal", "2 5 5 5\n", "5 5 5 \n"},
-              {"rising values go to the back", "5 1 2 3 4 5 6\n", "1 2 3 4 5 6 \n"},
-              {"falling values go to the front", "4 5 4 3 2 1\n", "1 2 3 4 5 \n"},
-              {"negative values", "4 -1 -3 0 -2 -1\n", "-1 -2 -3 -1 0 \n"},
-              {"smallest value", "2 -2147483648 5 -9\n", "-9 -2147483648 5 \n"},
-              {"count 0 reads one value", "0 8 9\n", "8 \n"},
-              {"negative count reads one value", "-3 8 9\n", "8 \n"},
-              {"count 1 reads two values", "1 8 9\n", "8 9 \n"},
-              {"count 2 reads three values", "2 8 9 10\n", "8 9 10 \n"},
-              {"count values only: the last repeats", "5 1 2 3 4 5\n", "5 1 2 3 4 5 \n"},
-              {"input ends early", "3 3 9\n", "9 9 3 9 \n"},
-              {"text becomes 0", "2 -5 -7 x\n", "-7 -5 0 \n"},
-              {"values after text left unread", "3 3 x 5 7\n", "0 0 0 3 \n"},
-              {"beyond the range becomes the limit", "1 1 3000000000\n", "1 2147483647 \n"},
-              {"values after the limit left unread", "2 1 3000000000 5\n",
-               "2147483647 1 2147483647 \n"},
-              {"below the range", "2 2 -3000000000 4\n", "-2147483648 -2147483648 2 \n"},
-              {"empty input", "", "0 \n"},
-              {"count only", "2\n", "0 0 0 \n"},
-          });
+    expect_answers(
+        "back_or_front_extra",
+        {
+            {"worked example", "5 4 2 7 3 9 1\n", "1 3 2 4 7 9 \n"},
+            {"a value equal to the back goes to the front", "3 2 3 3 1\n", "1 3 2 3 \n"},
+            {"all equal", "2 5 5 5\n", "5 5 5 \n"},
+            {"rising values go to the back", "5 1 2 3 4 5 6\n", "1 2 3 4 5 6 \n"},
+            {"falling values go to the front", "4 5 4 3 2 1\n", "1 2 3 4 5 \n"},
+            {"negative values", "4 -1 -3 0 -2 -1\n", "-1 -2 -3 -1 0 \n"},
+            {"smallest value", "2 -2147483648 5 -9\n", "-9 -2147483648 5 \n"},
+            {"count 0 reads one value", "0 8 9\n", "8 \n"},
+            {"negative count reads one value", "-3 8 9\n", "8 \n"},
+            {"count 1 reads two values", "1 8 9\n", "8 9 \n"},
+            {"count 2 reads three values", "2 8 9 10\n", "8 9 10 \n"},
+            {"count values only: the last repeats", "5 1 2 3 4 5\n", "5 1 2 3 4 5 \n"},
+            {"input ends early", "3 3 9\n", "9 9 3 9 \n"},
+            {"text becomes 0", "2 -5 -7 x\n", "-7 -5 0 \n"},
+            {"values after text left unread", "3 3 x 5 7\n", "0 0 0 3 \n"},
+            {"beyond the range becomes the limit", "1 1 3000000000\n", "1 2147483647 \n"},
+            {"values after the limit left unread", "2 1 3000000000 5\n",
+             "2147483647 1 2147483647 \n"},
+            {"below the range", "2 2 -3000000000 4\n", "-2147483648 -2147483648 2 \n"},
+            {"empty input", "", "0 \n"},
+            {"count only", "2\n", "0 0 0 \n"},
+        });
 }
 
 TEST(BackOrFront, SameInputToBoth) {
@@ -102,17 +84,17 @@ TEST(BackOrFront, SameInputToBoth) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.input);
-        EXPECT_EQ(arrange("back_or_front", row.input), row.back_or_front);
-        EXPECT_EQ(arrange("back_or_front_extra", row.input), row.back_or_front_extra);
+        EXPECT_EQ(answer("back_or_front", row.input), row.back_or_front);
+        EXPECT_EQ(answer("back_or_front_extra", row.input), row.back_or_front_extra);
     }
 }
 
 TEST(BackOrFront, LayoutOverLinesAndTabsDoesNotMatter) {
     for (const char* name : {"back_or_front", "back_or_front_extra"}) {
         SCOPED_TRACE(name);
-        const std::string one_line = arrange(name, "6 4 2 7 3 9 1\n");
-        EXPECT_EQ(arrange(name, "6\n4\n2\n7\n3\n9\n1\n"), one_line);
-        EXPECT_EQ(arrange(name, "\t6\t4 \t2\n\n7\r\n3\v9\f1"), one_line);
+        const std::string one_line = answer(name, "6 4 2 7 3 9 1\n");
+        EXPECT_EQ(answer(name, "6\n4\n2\n7\n3\n9\n1\n"), one_line);
+        EXPECT_EQ(answer(name, "\t6\t4 \t2\n\n7\r\n3\v9\f1"), one_line);
     }
 }
 
@@ -178,8 +160,8 @@ TEST(BackOrFront, MatchesTheModelOnRandomInput) {
             if (kind == 0)
                 tokens.push_back("word");
             else if (kind == 1)
-                tokens.push_back(std::to_string(std::uniform_int_distribution<long long>(
-                    -9999999999, 9999999999)(rng)));
+                tokens.push_back(std::to_string(
+                    std::uniform_int_distribution<long long>(-9999999999, 9999999999)(rng)));
             else
                 tokens.push_back(
                     std::to_string(std::uniform_int_distribution<int>(-spread, spread)(rng)));
@@ -188,9 +170,8 @@ TEST(BackOrFront, MatchesTheModelOnRandomInput) {
         for (const std::string& token : tokens)
             input += (rng() % 4 == 0 ? "\n" : " ") + token;
         SCOPED_TRACE(input);
-        ASSERT_EQ(arrange("back_or_front", input),
-                  model(values_read(tokens, std::max(count, 1))));
-        ASSERT_EQ(arrange("back_or_front_extra", input),
+        ASSERT_EQ(answer("back_or_front", input), model(values_read(tokens, std::max(count, 1))));
+        ASSERT_EQ(answer("back_or_front_extra", input),
                   model(values_read(tokens, 1 + std::max(count, 0))));
     }
 }

@@ -1,6 +1,7 @@
 #include "run.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -103,4 +104,18 @@ Result run(const std::string& path, const std::string& input, const Limits& limi
     else if (WIFSIGNALED(wstatus))
         result.signal = WTERMSIG(wstatus);
     return result;
+}
+
+std::string answer(const std::string& name, const std::string& input) {
+    const Result r = run(program(name), input);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+    return r.out;
+}
+
+void expect_answers(const std::string& name, const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(answer(name, c.input), c.expected);
+    }
 }

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <string>
+#include <vector>
 
 struct Result {
     std::string out;
@@ -23,6 +24,20 @@ struct Limits {
 std::string program(const std::string& name);
 
 Result run(const std::string& path, const std::string& input, const Limits& limits = {});
+
+// The standard output of a run of the named program that must end cleanly:
+// nothing on standard error and status 0.
+std::string answer(const std::string& name, const std::string& input);
+
+// A row of a table: what it shows, the standard input, the expected output.
+struct Case {
+    const char* what;
+    std::string input;
+    std::string expected;
+};
+
+// Expects the answer of each case from the named program.
+void expect_answers(const std::string& name, const std::vector<Case>& cases);
 
 // True when the programs carry AddressSanitizer, whose shadow memory needs
 // far more address space than any limit a test sets.

@@ -78,13 +78,7 @@ INSTANTIATE_TEST_SUITE_P(All, SmoothExact,
                                     std::to_string(std::get<1>(p.param));
                          });
 
-struct Case {
-    const char* what;
-    const char* input;
-    std::string expected;
-};
-
-const Case hostile[] = {
+const std::vector<Case> hostile = {
     {"empty input", "", "1\n"},
     {"white space only", " \n\t \n", "1\n"},
     {"negative count", "-5\n", "1\n"},
@@ -106,15 +100,7 @@ const Case hostile[] = {
 
 class SmoothHostile : public testing::TestWithParam<std::string> {};
 
-TEST_P(SmoothHostile, AllProgramsGiveTheDecidedAnswer) {
-    for (const Case& c : hostile) {
-        SCOPED_TRACE(c.what);
-        const Result r = run(program(GetParam()), c.input);
-        EXPECT_EQ(r.out, c.expected);
-        EXPECT_EQ(r.err, "");
-        EXPECT_EQ(r.status, 0);
-    }
-}
+TEST_P(SmoothHostile, AllProgramsGiveTheDecidedAnswer) { expect_answers(GetParam(), hostile); }
 
 // A program that kept going, or kept every multiple, for the largest count
 // would take seconds and gigabytes.

@@ -13,62 +13,45 @@
 
 namespace {
 
-std::string zero_triples(const std::string& input, const Limits& limits = {}) {
-    const Result r = run(program("zero_triples"), input, limits);
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, 0);
-    return r.out;
-}
-
-struct Case {
-    const char* what;
-    const char* input;
-    const char* expected;
-};
-
 TEST(ZeroTriples, CountsTheMatchesOfTheScan) {
-    const Case cases[] = {
-        {"count 0", "0\n", "0\n"},
-        {"two values, no sweep", "2 5 -5\n", "0\n"},
-        {"no zero sum", "3 1 2 3\n", "0\n"},
-        {"three zeros", "3 0 0 0\n", "1\n"},
-        {"four zeros: both cursors move on a match", "4 0 0 0 0\n", "2\n"},
-        {"five zeros", "5 0 0 0 0 0\n", "4\n"},
-        {"repeated first value scanned again", "6 -1 0 1 2 -1 -4\n", "3\n"},
-        {"runs of equal values not skipped", "4 -2 1 1 1\n", "1\n"},
-        {"two runs of equal values", "6 -2 -2 1 1 1 1\n", "4\n"},
-        {"repeated zeros with a pair", "5 0 0 0 1 -1\n", "2\n"},
-        {"no repeats", "7 -3 -2 -1 0 1 2 3\n", "5\n"},
-        {"unsorted input", "3 5 0 -5\n", "1\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(zero_triples(c.input), c.expected);
-    }
+    expect_answers("zero_triples",
+                   {
+                       {"count 0", "0\n", "0\n"},
+                       {"two values, no sweep", "2 5 -5\n", "0\n"},
+                       {"no zero sum", "3 1 2 3\n", "0\n"},
+                       {"three zeros", "3 0 0 0\n", "1\n"},
+                       {"four zeros: both cursors move on a match", "4 0 0 0 0\n", "2\n"},
+                       {"five zeros", "5 0 0 0 0 0\n", "4\n"},
+                       {"repeated first value scanned again", "6 -1 0 1 2 -1 -4\n", "3\n"},
+                       {"runs of equal values not skipped", "4 -2 1 1 1\n", "1\n"},
+                       {"two runs of equal values", "6 -2 -2 1 1 1 1\n", "4\n"},
+                       {"repeated zeros with a pair", "5 0 0 0 1 -1\n", "2\n"},
+                       {"no repeats", "7 -3 -2 -1 0 1 2 3\n", "5\n"},
+                       {"unsorted input", "3 5 0 -5\n", "1\n"},
+                   });
 }
 
 TEST(ZeroTriples, HostileInput) {
-    const Case cases[] = {
-        {"empty input", "", "0\n"},
-        {"white space only", " \n\t", "0\n"},
-        {"count not a number", "x 0 0 0\n", "0\n"},
-        {"negative count", "-3 0 0 0\n", "0\n"},
-        {"most negative count", "-2147483648 0 0 0\n", "0\n"},
-        {"missing values count as 0", "3 5 -5\n", "1\n"},
-        {"values after the count-th unread", "3 0 0 0 7 7\n", "1\n"},
-        {"text read as 0", "3 -4 4 x\n", "1\n"},
-        {"values after text left unread", "3 5 x -5\n", "0\n"},
-        {"values after one beyond the range left unread", "3 9999999999 -2147483647 0\n", "0\n"},
-        {"below the range", "3 -9999999999 2147483647 1\n", "0\n"},
-        {"largest values: the sum leaves 32 bits", "3 2147483647 2147483647 2\n", "0\n"},
-        {"smallest values: the sum leaves 32 bits", "3 -2147483648 -2147483648 0\n", "0\n"},
-        {"exact zero from extreme values", "3 -2147483648 2147483647 1\n", "1\n"},
-        {"partial sum leaves 32 bits", "3 -2147483648 -1 2147483647\n", "0\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(zero_triples(c.input), c.expected);
-    }
+    expect_answers(
+        "zero_triples",
+        {
+            {"empty input", "", "0\n"},
+            {"white space only", " \n\t", "0\n"},
+            {"count not a number", "x 0 0 0\n", "0\n"},
+            {"negative count", "-3 0 0 0\n", "0\n"},
+            {"most negative count", "-2147483648 0 0 0\n", "0\n"},
+            {"missing values count as 0", "3 5 -5\n", "1\n"},
+            {"values after the count-th unread", "3 0 0 0 7 7\n", "1\n"},
+            {"text read as 0", "3 -4 4 x\n", "1\n"},
+            {"values after text left unread", "3 5 x -5\n", "0\n"},
+            {"values after one beyond the range left unread", "3 9999999999 -2147483647 0\n",
+             "0\n"},
+            {"below the range", "3 -9999999999 2147483647 1\n", "0\n"},
+            {"largest values: the sum leaves 32 bits", "3 2147483647 2147483647 2\n", "0\n"},
+            {"smallest values: the sum leaves 32 bits", "3 -2147483648 -2147483648 0\n", "0\n"},
+            {"exact zero from extreme values", "3 -2147483648 2147483647 1\n", "1\n"},
+            {"partial sum leaves 32 bits", "3 -2147483648 -1 2147483647\n", "0\n"},
+        });
 }
 
 // Distinct values: the answer is the number of zero-sum triples, whatever
@@ -93,7 +76,7 @@ TEST(ZeroTriples, MatchesBruteForceOnDistinctValues) {
             std::string input = std::to_string(v.size());
             for (const int x : v)
                 input += (order == 0 ? " " : "\n") + std::to_string(x);
-            ASSERT_EQ(zero_triples(input), std::to_string(expected) + "\n") << input;
+            ASSERT_EQ(answer("zero_triples", input), std::to_string(expected) + "\n") << input;
         }
     }
 }
@@ -103,7 +86,7 @@ TEST(ZeroTriples, CountBeyondThirtyTwoBits) {
     std::string input = "92683";
     for (int i = 0; i < 92683; ++i)
         input += " 0";
-    EXPECT_EQ(zero_triples(input), "2147488281\n");
+    EXPECT_EQ(answer("zero_triples", input), "2147488281\n");
 }
 
 TEST(ZeroTriples, ArrayThatDoesNotFitIsReported) {
