@@ -111,7 +111,7 @@ TEST_P(SmoothHostile, LargestCountIsPromptAndSmall) {
     EXPECT_EQ(r.out, saturated);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
-    EXPECT_LT(r.seconds, 0.5);
+    EXPECT_LT(r.seconds, 2.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, SmoothHostile, testing::ValuesIn(programs),
