@@ -19,8 +19,8 @@ int main() try {
         std::cin >> a[i];
     std::sort(a.begin(), a.end());
 
-    // Written as i + 2 < size so that no sweep runs for fewer than three
-    // values.
+    // i + 2 < size rather than i < size - 2, which wraps around for fewer
+    // than two values.
     for (std::size_t i = 0; i + 2 < size; ++i) {
         std::size_t l = i + 1;
         std::size_t d = size - 1;
