@@ -1,14 +1,14 @@
-// The shipped object units: relocatable, defining main and no other strong
+// The installed object units: relocatable, defining main and no other strong
 // global symbol, and giving the program again when linked.
+#include <elf.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
-#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,35 +24,27 @@ std::string object(const std::string& name) {
 std::string capture(const std::string& command) {
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     std::string text;
-    std::array<char, 4096> buffer;
-    while (pipe && std::fgets(buffer.data(), buffer.size(), pipe.get()))
-        text += buffer.data();
+    char buffer[4096];
+    while (pipe && std::fgets(buffer, sizeof buffer, pipe.get()))
+        text += buffer;
     return text;
 }
 
-struct Case {
-    const char* program;
-    const char* input;
-    const char* expected;
-};
-
-std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.program; }
-
+// Each case is named for its program and holds an input and its answer.
 class ObjectUnit : public testing::TestWithParam<Case> {};
 
 TEST_P(ObjectUnit, IsRelocatable) {
-    std::ifstream file(object(GetParam().program), std::ios::binary);
-    std::array<unsigned char, 18> header{};
-    ASSERT_TRUE(file.read(reinterpret_cast<char*>(header.data()), header.size()));
-    EXPECT_EQ(std::string(header.begin(), header.begin() + 4),
-              "\x7f"
-              "ELF");
-    EXPECT_EQ(header[16] | header[17] << 8, 1) << "not ET_REL";
+    std::ifstream file(object(GetParam().what), std::ios::binary);
+    Elf64_Ehdr header{};
+    ASSERT_TRUE(file.read(reinterpret_cast<char*>(&header), sizeof header));
+    EXPECT_EQ(std::memcmp(header.e_ident, ELFMAG, SELFMAG), 0) << "not ELF";
+    EXPECT_EQ(header.e_ident[EI_CLASS], ELFCLASS64);
+    EXPECT_EQ(header.e_type, ET_REL);
 }
 
 TEST_P(ObjectUnit, DefinesMainAndNoOtherStrongGlobal) {
     std::istringstream symbols(
-        capture(std::string(NM) + " -g --defined-only " + object(GetParam().program)));
+        capture(std::string(NM) + " -g --defined-only " + object(GetParam().what)));
     std::vector<std::string> strong;
     std::string line;
     while (std::getline(symbols, line)) {
@@ -68,22 +60,22 @@ TEST_P(ObjectUnit, DefinesMainAndNoOtherStrongGlobal) {
 }
 
 TEST_P(ObjectUnit, LinksIntoTheProgram) {
-    const std::string exe =
-        testing::TempDir() + GetParam().program + "_relinked_" + std::to_string(getpid());
-    const std::string command = std::string(CXX) + " " + OBJECT_LINK_FLAGS + " " +
-                                object(GetParam().program) + " -o " + exe;
+    const std::string name = GetParam().what;
+    const std::string exe = testing::TempDir() + name + "_relinked_" + std::to_string(getpid());
+    const std::string command =
+        std::string(CXX) + " " + OBJECT_LINK_FLAGS + " " + object(name) + " -o " + exe;
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const Result relinked = run(exe, GetParam().input);
-    const Result built = run(program(GetParam().program), GetParam().input);
+    const Result built = run(program(name), GetParam().input);
     std::remove(exe.c_str());
     EXPECT_EQ(relinked.out, GetParam().expected);
     EXPECT_EQ(relinked.out, built.out);
     EXPECT_EQ(relinked.status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ObjectUnit,
+INSTANTIATE_TEST_SUITE_P(Installed, ObjectUnit,
                          testing::Values(Case{"smooth_queue", "9\n", "12\n"},
                                          Case{"zero_triples", "6 -1 0 1 2 -1 -4\n", "3\n"}),
-                         [](const auto& p) { return std::string(p.param.program); });
+                         [](const auto& p) { return std::string(p.param.what); });
 
 }  // namespace

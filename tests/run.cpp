@@ -2,7 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +13,37 @@
 #include <cstring>
 #include <stdexcept>
 
+Options memory_limit(rlim_t bytes) {
+    Options options;
+    options.address_space = bytes;
+    return options;
+}
+
+Options stdin_from(const std::string& file) {
+    Options options;
+    options.stdin_file = file;
+    return options;
+}
+
+Options stdin_closed() {
+    Options options;
+    options.stdin_closed = true;
+    return options;
+}
+
+Options stdout_to(const std::string& file) {
+    Options options;
+    options.stdout_file = file;
+    return options;
+}
+
+Options stdout_reader_gone(bool sigpipe_ignored) {
+    Options options;
+    options.stdout_reader_gone = true;
+    options.sigpipe_ignored = sigpipe_ignored;
+    return options;
+}
+
 std::string program(const std::string& name) { return std::string(BIN_DIR) + "/" + name; }
 
 namespace {
@@ -22,83 +53,92 @@ void check(bool ok, const char* what) {
         throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
 }
 
+// The child's streams are files in memory: the input is written before it
+// starts and the outputs are read once it has ended.
+int memory_file(const char* name) {
+    const int fd = memfd_create(name, MFD_CLOEXEC);
+    check(fd >= 0, "memfd_create");
+    return fd;
+}
+
+std::string contents(int fd) {
+    std::string text;
+    char buffer[65536];
+    ssize_t n;
+    while ((n = pread(fd, buffer, sizeof buffer, static_cast<off_t>(text.size()))) > 0)
+        text.append(buffer, static_cast<std::size_t>(n));
+    check(n == 0, "pread");
+    close(fd);
+    return text;
+}
+
 }  // namespace
 
-Result run(const std::string& path, const std::string& input, const Limits& limits) {
-    // A child that stops reading early must not kill the test with SIGPIPE.
-    std::signal(SIGPIPE, SIG_IGN);
-    int in[2], out[2], err[2];
-    check(pipe(in) == 0 && pipe(out) == 0 && pipe(err) == 0, "pipe");
+Result run(const std::string& path, const std::string& input, const Options& options) {
+    const int in = memory_file("stdin");
+    for (std::size_t written = 0; written < input.size();) {
+        const ssize_t n = write(in, input.data() + written, input.size() - written);
+        check(n > 0, "write");
+        written += static_cast<std::size_t>(n);
+    }
+    check(lseek(in, 0, SEEK_SET) == 0, "lseek");
+    const int out = memory_file("stdout");
+    const int err = memory_file("stderr");
+    // The reading end closes before the child starts, so its first write
+    // meets a pipe without a reader.
+    int gone[2] = {-1, -1};
+    if (options.stdout_reader_gone) {
+        check(pipe2(gone, O_CLOEXEC) == 0, "pipe");
+        close(gone[0]);
+    }
+
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     check(pid >= 0, "fork");
     if (pid == 0) {
-        std::signal(SIGPIPE, SIG_DFL);
-        dup2(in[0], 0);
-        if (limits.stdout_to_full) {
-            const int full = open("/dev/full", O_WRONLY);
-            dup2(full, 1);
-        } else {
-            dup2(out[1], 1);
-        }
-        dup2(err[1], 2);
-        for (const int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
-            close(fd);
+        const auto redirect = [](const std::string& file, int flags, int target) {
+            const int fd = open(file.c_str(), flags | O_CLOEXEC);
+            if (fd < 0 || dup2(fd, target) < 0) {
+                std::perror(file.c_str());
+                _exit(127);
+            }
+        };
+        if (options.stdin_closed)
+            close(0);
+        else if (!options.stdin_file.empty())
+            redirect(options.stdin_file, O_RDONLY, 0);
+        else
+            dup2(in, 0);
+        if (!options.stdout_file.empty())
+            redirect(options.stdout_file, O_WRONLY, 1);
+        else if (options.stdout_reader_gone)
+            dup2(gone[1], 1);
+        else
+            dup2(out, 1);
+        dup2(err, 2);
+        std::signal(SIGPIPE, options.sigpipe_ignored ? SIG_IGN : SIG_DFL);
         // A program that spins forever fails its test instead of hanging it.
         const rlimit cpu{60, 60};
         setrlimit(RLIMIT_CPU, &cpu);
-        if (limits.address_space != 0) {
-            const rlimit as{limits.address_space, limits.address_space};
+        if (options.address_space != 0) {
+            const rlimit as{options.address_space, options.address_space};
             setrlimit(RLIMIT_AS, &as);
         }
         execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
         std::perror(path.c_str());
         _exit(127);
     }
-    close(in[0]);
-    close(out[1]);
-    close(err[1]);
-    fcntl(in[1], F_SETFL, O_NONBLOCK);
+    if (options.stdout_reader_gone)
+        close(gone[1]);
+    close(in);
 
-    Result result;
-    std::size_t written = 0;
-    if (input.empty()) {
-        close(in[1]);
-        in[1] = -1;
-    }
-    pollfd fds[3] = {{in[1], POLLOUT, 0}, {out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
-    std::string* sinks[3] = {nullptr, &result.out, &result.err};
-    while (fds[0].fd >= 0 || fds[1].fd >= 0 || fds[2].fd >= 0) {
-        if (poll(fds, 3, -1) < 0) {
-            check(errno == EINTR, "poll");
-            continue;
-        }
-        if (fds[0].fd >= 0 && fds[0].revents != 0) {
-            const ssize_t n = write(fds[0].fd, input.data() + written, input.size() - written);
-            if (n > 0)
-                written += static_cast<std::size_t>(n);
-            if (n < 0 || written == input.size()) {
-                close(fds[0].fd);
-                fds[0].fd = -1;
-            }
-        }
-        for (int k = 1; k < 3; ++k) {
-            if (fds[k].fd < 0 || fds[k].revents == 0)
-                continue;
-            char buffer[65536];
-            const ssize_t n = read(fds[k].fd, buffer, sizeof buffer);
-            if (n > 0) {
-                sinks[k]->append(buffer, static_cast<std::size_t>(n));
-            } else {
-                close(fds[k].fd);
-                fds[k].fd = -1;
-            }
-        }
-    }
     int wstatus = 0;
     check(waitpid(pid, &wstatus, 0) == pid, "waitpid");
+    Result result;
     result.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    result.out = contents(out);
+    result.err = contents(err);
     if (WIFEXITED(wstatus))
         result.status = WEXITSTATUS(wstatus);
     else if (WIFSIGNALED(wstatus))

@@ -1,5 +1,5 @@
-// Runs one of the programs as a child process: feeds it standard input and
-// collects its standard output, standard error and exit status.
+// Runs one of the programs as a child process: standard input in; standard
+// output, standard error and the way the child ended out.
 #pragma once
 
 #include <sys/resource.h>
@@ -11,19 +11,32 @@ struct Result {
     std::string out;
     std::string err;
     int status = -1;  // exit status, or -1 when a signal ended the child
-    int signal = 0;   // the signal that ended the child, if any
+    int signal = 0;   // the signal that ended the child, or 0
     double seconds = 0;
 };
 
-struct Limits {
-    rlim_t address_space = 0;     // bytes; 0 leaves it unlimited
-    bool stdout_to_full = false;  // write standard output to /dev/full
+// How the child runs, where it differs from the usual: the input text as
+// standard input, both outputs captured, no memory limit. The functions
+// below each give the options for one such difference.
+struct Options {
+    std::string stdin_file;   // read this file instead of the input text
+    bool stdin_closed = false;
+    std::string stdout_file;  // write standard output here, uncaptured
+    bool stdout_reader_gone = false;  // write into a pipe that nobody reads
+    bool sigpipe_ignored = false;
+    rlim_t address_space = 0;  // bytes; 0 leaves it unlimited
 };
 
-// The path of a built program or object, given its name.
+Options memory_limit(rlim_t bytes);
+Options stdin_from(const std::string& file);
+Options stdin_closed();
+Options stdout_to(const std::string& file);
+Options stdout_reader_gone(bool sigpipe_ignored);
+
+// The path of a built program, given its name.
 std::string program(const std::string& name);
 
-Result run(const std::string& path, const std::string& input, const Limits& limits = {});
+Result run(const std::string& path, const std::string& input, const Options& options = {});
 
 // The standard output of a run of the named program that must end cleanly:
 // nothing on standard error and status 0.

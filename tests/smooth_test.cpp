@@ -100,14 +100,14 @@ const std::vector<Case> hostile = {
 
 class SmoothHostile : public testing::TestWithParam<std::string> {};
 
-TEST_P(SmoothHostile, AllProgramsGiveTheDecidedAnswer) { expect_answers(GetParam(), hostile); }
+TEST_P(SmoothHostile, Answers) { expect_answers(GetParam(), hostile); }
 
 // A program that kept going, or kept every multiple, for the largest count
 // would take seconds and gigabytes.
 TEST_P(SmoothHostile, LargestCountIsPromptAndSmall) {
     if (sanitized)
         GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
-    const Result r = run(program(GetParam()), "2147483647\n", {64 << 20});
+    const Result r = run(program(GetParam()), "2147483647\n", memory_limit(64 << 20));
     EXPECT_EQ(r.out, saturated);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);

@@ -8,7 +8,7 @@
 
 namespace {
 
-struct Case {
+struct Output {
     const char* program;
     std::string input;
 };
@@ -21,7 +21,7 @@ std::string long_arrangement() {
 }
 
 TEST(WriteFailure, ReportedOnStandardErrorWithStatusOne) {
-    const Case cases[] = {
+    const Output cases[] = {
         {"smooth_queue", "9\n"},
         {"smooth_deque", "9\n"},
         {"smooth_cursors", "9\n"},
@@ -32,9 +32,9 @@ TEST(WriteFailure, ReportedOnStandardErrorWithStatusOne) {
         {"back_or_front", long_arrangement()},
         {"back_or_front_extra", long_arrangement()},
     };
-    for (const Case& c : cases) {
+    for (const Output& c : cases) {
         SCOPED_TRACE(c.program);
-        const Result r = run(program(c.program), c.input, {0, true});
+        const Result r = run(program(c.program), c.input, stdout_to("/dev/full"));
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.err, std::string(c.program) + ": write error\n");
     }

@@ -1,4 +1,4 @@
-// zero_triples on worked examples, hostile input, and against a brute-force
+// zero_triples on tables of inputs, hostile input, and against a brute-force
 // count of zero-sum triples where no value repeats.
 #include <gtest/gtest.h>
 
@@ -92,7 +92,7 @@ TEST(ZeroTriples, CountBeyondThirtyTwoBits) {
 TEST(ZeroTriples, ArrayThatDoesNotFitIsReported) {
     if (sanitized)
         GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
-    const Result r = run(program("zero_triples"), "200000000\n", {256 << 20});
+    const Result r = run(program("zero_triples"), "200000000\n", memory_limit(256 << 20));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "zero_triples: out of memory\n");
     EXPECT_EQ(r.out, "");
