@@ -1,18 +1,20 @@
 // Reads a count and max(count, 1) values, places each value at the back of
 // the arrangement when it is greater than the back element and at the front
 // otherwise, and prints the arrangement from front to back.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <deque>
 #include <iostream>
 #include <new>
 
 int main() try {
-    // An empty input leaves n and x untouched, so both start at 0.
-    int n = 0;
+    int n = 0;  // an empty input leaves n untouched: no passes
     std::cin >> n;
 
     std::deque<int> a;
-    {
-        int x = 0;
+    {  // a block of its own, so that the x printed below is another variable
+        int x = 0;  // placed as it is when not even one value can be read
         std::cin >> x;
         a.push_back(x);
         for (int i = 1; i < n; ++i) {
@@ -23,11 +25,18 @@ int main() try {
                 a.push_front(x);
         }
     }
+    if (std::ferror(stdin)) {
+        const char* const reason = std::strerror(errno);
+        std::cerr << "back_or_front: read error: " << reason << '\n';
+        return 1;
+    }
 
     for (const int x : a)
         std::cout << x << " ";
-    if (!(std::cout << std::endl)) {
-        std::cerr << "back_or_front: write error\n";
+    std::cout << std::endl;
+    if (!std::cout) {
+        const char* const reason = std::strerror(errno);
+        std::cerr << "back_or_front: write error: " << reason << '\n';
         return 1;
     }
     return 0;

@@ -2,17 +2,24 @@
 // merging the multiples of 2, 3 and 5 kept in three growing arrays, each
 // read through a cursor at its first pending multiple.
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <limits>
 #include <new>
 #include <vector>
 
 int main() try {
-    // An empty input leaves n untouched, so start it at position 0.
-    int n = 0;
+    int n = 0;  // an empty input leaves n untouched: position 0
     std::cin >> n;
+    if (std::ferror(stdin)) {
+        const char* const reason = std::strerror(errno);
+        std::cerr << "smooth_cursors: read error: " << reason << '\n';
+        return 1;
+    }
 
     std::vector<std::int64_t> a2;
     std::vector<std::int64_t> a3;
@@ -51,8 +58,10 @@ int main() try {
             ++i5;
     }
 
-    if (!(std::cout << t << std::endl)) {
-        std::cerr << "smooth_cursors: write error\n";
+    std::cout << t << std::endl;
+    if (!std::cout) {
+        const char* const reason = std::strerror(errno);
+        std::cerr << "smooth_cursors: write error: " << reason << '\n';
         return 1;
     }
     return 0;

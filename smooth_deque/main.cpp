@@ -2,16 +2,23 @@
 // merging the pending multiples of 2, 3 and 5 held in three double-ended
 // queues.
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <deque>
 #include <iostream>
 #include <limits>
 #include <new>
 
 int main() try {
-    // An empty input leaves n untouched, so start it at position 0.
-    int n = 0;
+    int n = 0;  // an empty input leaves n untouched: position 0
     std::cin >> n;
+    if (std::ferror(stdin)) {
+        const char* const reason = std::strerror(errno);
+        std::cerr << "smooth_deque: read error: " << reason << '\n';
+        return 1;
+    }
 
     std::deque<std::int64_t> a2_d;
     std::deque<std::int64_t> a3_d;
@@ -40,8 +47,10 @@ int main() try {
             a5_d.pop_front();
     }
 
-    if (!(std::cout << t << std::endl)) {
-        std::cerr << "smooth_deque: write error\n";
+    std::cout << t << std::endl;
+    if (!std::cout) {
+        const char* const reason = std::strerror(errno);
+        std::cerr << "smooth_deque: write error: " << reason << '\n';
         return 1;
     }
     return 0;

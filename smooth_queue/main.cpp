@@ -1,16 +1,23 @@
 // Prints the 5-smooth number at the position read from standard input,
 // merging the pending multiples of 2, 3 and 5 held in three FIFO queues.
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <limits>
 #include <new>
 #include <queue>
 
 int main() try {
-    // An empty input leaves n untouched, so start it at position 0.
-    int n = 0;
+    int n = 0;  // an empty input leaves n untouched: position 0
     std::cin >> n;
+    if (std::ferror(stdin)) {
+        const char* const reason = std::strerror(errno);
+        std::cerr << "smooth_queue: read error: " << reason << '\n';
+        return 1;
+    }
 
     std::queue<std::int64_t> a2;
     std::queue<std::int64_t> a3;
@@ -39,8 +46,10 @@ int main() try {
             a5.pop();
     }
 
-    if (!(std::cout << t << std::endl)) {
-        std::cerr << "smooth_queue: write error\n";
+    std::cout << t << std::endl;
+    if (!std::cout) {
+        const char* const reason = std::strerror(errno);
+        std::cerr << "smooth_queue: write error: " << reason << '\n';
         return 1;
     }
     return 0;
