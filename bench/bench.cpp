@@ -1,106 +1,146 @@
-// Times each program against its floor on fixed workloads and prints a
-// table: median wall time, peak resident memory and the ratios to the floor.
-// Program and floor runs alternate, so both see the same machine load.
+// Times each program against the plain programs beside it, on ladders of
+// sizes, prints a table, writes every figure to bench.csv and plots it.
+//
+// usage: bench [--quick] [--cpu N] [--out DIR]
+//
+// A measurement runs the program and its references in mirrored rounds
+// (P R1 R2 R2 R1 P) until its time budget is spent. Each reference run is
+// paired with the program run beside it, so the ratio of a pair sees the
+// same machine; the table gives the median and interquartile range of those
+// ratios. Peak memory comes from the small launcher `peak`.
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
-#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// Runs path with standard input from a file and standard output to
-// /dev/null, and returns its wall time in milliseconds. posix_spawn does not
-// copy this process's page tables, so the time is the program's own.
-double timed_run(const std::string& path, const std::string& input) {
+[[noreturn]] void die(const std::string& what) {
+    std::fprintf(stderr, "bench: %s\n", what.c_str());
+    std::exit(1);
+}
+
+using Clock = std::chrono::steady_clock;
+
+double seconds_since(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Starts path with standard input from a file and standard output to a
+// descriptor; posix_spawn copies none of this process's page tables.
+pid_t spawn(const std::string& path, const std::vector<std::string>& args,
+            const std::string& input, int out) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    char* const argv[] = {const_cast<char*>(path.c_str()), nullptr};
-    const auto start = std::chrono::steady_clock::now();
+    posix_spawn_file_actions_adddup2(&actions, out, 1);
+    std::vector<char*> argv{const_cast<char*>(path.c_str())};
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
     pid_t pid = 0;
-    const int error = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
-    int status = 0;
-    if (error == 0)
-        waitpid(pid, &status, 0);
-    const auto end = std::chrono::steady_clock::now();
+    const int error = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (error != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "bench: %s failed on %s\n", path.c_str(), input.c_str());
-        std::exit(1);
-    }
-    return std::chrono::duration<double, std::milli>(end - start).count();
+    if (error != 0)
+        die(path + ": " + std::strerror(error));
+    return pid;
 }
 
-// The peak resident memory of the program, in KiB. The child's own rusage
-// would also count the pages it shared with this process before exec, so
-// the peak is read from /proc as the traced child is about to exit.
-long peak_kib(const std::string& path, const std::string& input) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int in = open(input.c_str(), O_RDONLY);
-        const int out = open("/dev/null", O_WRONLY);
-        if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0)
-            _exit(126);
-        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
-        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    long kib = -1;
+void wait_ok(pid_t pid, const std::string& path, const std::string& input) {
     int status = 0;
-    waitpid(pid, &status, 0);  // stopped at exec
-    ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACEEXIT);
-    ptrace(PTRACE_CONT, pid, nullptr, nullptr);
-    while (waitpid(pid, &status, 0) == pid && WIFSTOPPED(status)) {
-        if (status >> 8 == (SIGTRAP | PTRACE_EVENT_EXIT << 8)) {
-            std::ifstream proc("/proc/" + std::to_string(pid) + "/status");
-            std::string key;
-            while (proc >> key && key != "VmHWM:")
-                proc.ignore(4096, '\n');
-            proc >> kib;
-        }
-        ptrace(PTRACE_CONT, pid, nullptr, nullptr);
-    }
-    if (kib < 0) {
-        std::fprintf(stderr, "bench: cannot read the peak memory of %s\n", path.c_str());
-        std::exit(1);
-    }
-    return kib;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        die(path + " failed on " + input);
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t m = v.size() / 2;
-    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+// The wall time of one run, in milliseconds.
+double timed_run(const std::string& path, const std::string& input, int null) {
+    const auto start = Clock::now();
+    wait_ok(spawn(path, {}, input, null), path, input);
+    return seconds_since(start) * 1000;
 }
 
-struct Workload {
-    std::string program;
-    std::string floor;
-    std::string name;
-    std::string input;  // a file
-    int runs;
+// What a program writes to standard output: the first line of it, or the
+// number the launcher prints.
+std::string output(const std::string& path, const std::vector<std::string>& args,
+                   const std::string& input) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        die(std::string("pipe: ") + std::strerror(errno));
+    const pid_t pid = spawn(path, args, input, fds[1]);
+    close(fds[1]);
+    std::string text;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(fds[0], buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<std::size_t>(n));
+    close(fds[0]);
+    wait_ok(pid, path, input);
+    return text.substr(0, text.find('\n'));
+}
+
+struct Spread {
+    double median = 0, q1 = 0, q3 = 0;
 };
+
+// Quartiles by linear interpolation between the closest ranks.
+Spread spread(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const auto at = [&v](double q) {
+        const double rank = q * static_cast<double>(v.size() - 1);
+        const std::size_t low = static_cast<std::size_t>(rank);
+        const std::size_t high = std::min(low + 1, v.size() - 1);
+        return v[low] + (rank - static_cast<double>(low)) * (v[high] - v[low]);
+    };
+    return {at(0.5), at(0.25), at(0.75)};
+}
+
+struct Point {
+    std::string family;      // smooth, zero_triples or back_or_front
+    std::string program;
+    std::vector<std::string> references;
+    std::string workload;    // n, distinct, repeated or values
+    long long size;
+    std::string input;       // a file
+    bool in_table;
+    bool same_answer;        // the first reference prints what the program prints
+};
+
+std::string label(const Point& p) {
+    const std::string size = std::to_string(p.size);
+    if (p.workload == "n")
+        return "n = " + size;
+    if (p.workload == "repeated")
+        return size + " in -100..100";
+    return size + " " + p.workload;
+}
 
 std::string write_input(const std::string& dir, const std::string& name, const std::string& text) {
     const std::string path = dir + "/" + name;
-    std::ofstream(path) << text;
+    std::ofstream file(path);
+    file << text;
+    file.close();
+    if (!file)
+        die("cannot write " + path);
     return path;
 }
 
-std::string values(int count, std::mt19937& rng, int low, int high, bool distinct) {
+std::string values(long long count, std::mt19937& rng, int low, int high, bool distinct) {
     std::uniform_int_distribution<int> value(low, high);
     std::vector<int> v;
     if (distinct) {
@@ -110,7 +150,7 @@ std::string values(int count, std::mt19937& rng, int low, int high, bool distinc
         v.assign(seen.begin(), seen.end());
         std::shuffle(v.begin(), v.end(), rng);
     } else {
-        for (int i = 0; i < count; ++i)
+        for (long long i = 0; i < count; ++i)
             v.push_back(value(rng));
     }
     std::string text = std::to_string(count);
@@ -119,75 +159,215 @@ std::string values(int count, std::mt19937& rng, int low, int high, bool distinc
     return text + "\n";
 }
 
+std::string machine(int cpu) {
+    std::ifstream cpuinfo("/proc/cpuinfo");
+    std::string line, model = "unknown CPU";
+    while (std::getline(cpuinfo, line))
+        if (line.rfind("model name", 0) == 0) {
+            model = line.substr(line.find(':') + 2);
+            break;
+        }
+    return model + ", " + std::to_string(sysconf(_SC_NPROCESSORS_ONLN)) + " CPUs, " +
+           (cpu < 0 ? "not pinned" : "pinned to CPU " + std::to_string(cpu));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: bench PROGRAM_DIR FLOOR_DIR\n");
-        return 2;
+    bool quick = false;
+    int cpu = -1;
+    std::string out = ".";
+    for (int k = 1; k < argc; ++k) {
+        const std::string arg = argv[k];
+        if (arg == "--quick") {
+            quick = true;
+        } else if (arg == "--cpu" && k + 1 < argc) {
+            cpu = std::atoi(argv[++k]);
+        } else if (arg == "--out" && k + 1 < argc) {
+            out = argv[++k];
+        } else {
+            std::fprintf(stderr, "usage: bench [--quick] [--cpu N] [--out DIR]\n");
+            return 2;
+        }
     }
-    const std::string bin = argv[1];
-    const std::string floors = argv[2];
-    char dir_template[] = "/tmp/numtools-bench-XXXXXX";
-    const char* made = mkdtemp(dir_template);
-    if (made == nullptr) {
-        std::perror("bench: mkdtemp");
-        return 1;
+    if (cpu >= 0) {
+        // The children inherit the mask, so every run shares this one CPU.
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        CPU_SET(cpu, &set);
+        if (sched_setaffinity(0, sizeof set, &set) != 0)
+            die("cannot pin to CPU " + std::to_string(cpu) + ": " + std::strerror(errno));
     }
-    const std::string dir = made;
+    const bool progress = isatty(2);
+    const std::string programs = PROGRAM_DIR, floors = FLOOR_DIR;
+    const char* tmpdir = std::getenv("TMPDIR");
+    std::string dir_template = std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") +
+                               "/numtools-bench-XXXXXX";
+    if (mkdtemp(dir_template.data()) == nullptr)
+        die("mkdtemp " + dir_template + ": " + std::strerror(errno));
+    const std::string dir = dir_template;
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null < 0)
+        die(std::string("/dev/null: ") + std::strerror(errno));
+
+    // The ladders. Table rows are the sizes a reader compares; the others
+    // fill the plots.
     std::mt19937 rng(20261222);
-
-    std::vector<Workload> workloads;
-    for (const char* program : {"smooth_queue", "smooth_deque", "smooth_cursors"})
-        for (const char* n : {"1000", "12690", "2147483647"})
-            workloads.push_back(
-                {program, "one_number", std::string("n = ") + n,
-                 write_input(dir, std::string("smooth_") + n, std::string(n) + "\n"), 101});
-    for (const int n : {5000, 10000, 20000})
-        workloads.push_back({"zero_triples", "plain_scan", std::to_string(n) + " distinct",
-                             write_input(dir, "distinct_" + std::to_string(n),
-                                         values(n, rng, -10 * n, 10 * n, true)),
-                             n < 20000 ? 9 : 5});
-    workloads.push_back({"zero_triples", "plain_scan", "20000 in -100..100",
-                         write_input(dir, "repeated_20000", values(20000, rng, -100, 100, false)),
-                         5});
-    for (const int n : {100000, 1000000, 10000000}) {
-        const std::string input = write_input(dir, "values_" + std::to_string(n),
-                                              values(n, rng, -2147483647 - 1, 2147483647, false));
+    std::vector<Point> points;
+    const std::vector<long long> smooth_sizes =
+        quick ? std::vector<long long>{0, 1000, 12690, 2147483647}
+              : std::vector<long long>{0, 1000, 2000, 4000, 6000, 8000, 10000, 12690, 2147483647};
+    for (const long long n : smooth_sizes) {
+        const std::string input =
+            write_input(dir, "smooth_" + std::to_string(n), std::to_string(n) + "\n");
+        for (const char* program : {"smooth_queue", "smooth_deque", "smooth_cursors"})
+            points.push_back({"smooth", program, {"plain_merge", "one_number"}, "n", n, input,
+                              n == 1000 || n == 12690 || n == 2147483647, true});
+    }
+    const std::vector<long long> scan_sizes =
+        quick ? std::vector<long long>{2500, 5000, 10000}
+              : std::vector<long long>{2500, 5000, 10000, 20000, 40000};
+    for (const long long n : scan_sizes) {
+        const int range = static_cast<int>(10 * n);
+        points.push_back({"zero_triples", "zero_triples", {"plain_scan"}, "distinct", n,
+                          write_input(dir, "distinct_" + std::to_string(n),
+                                      values(n, rng, -range, range, true)),
+                          n >= 5000, true});
+    }
+    if (!quick)
+        points.push_back({"zero_triples", "zero_triples", {"plain_scan"}, "repeated", 20000,
+                          write_input(dir, "repeated_20000", values(20000, rng, -100, 100, false)),
+                          true, true});
+    const std::vector<long long> arrangement_sizes =
+        quick ? std::vector<long long>{10000, 100000, 1000000}
+              : std::vector<long long>{10000, 100000, 1000000, 10000000};
+    for (const long long n : arrangement_sizes) {
+        const std::string input =
+            write_input(dir, "values_" + std::to_string(n),
+                        values(n, rng, -2147483647 - 1, 2147483647, false));
         for (const char* program : {"back_or_front", "back_or_front_extra"})
-            workloads.push_back({program, "read_print", std::to_string(n) + " values", input,
-                                 n < 1000000    ? 15
-                                 : n < 10000000 ? 9
-                                                : 3});
+            points.push_back({"back_or_front", program, {"read_print"}, "values", n, input,
+                              n >= 100000, false});
     }
 
-    std::printf("%-20s %-20s %10s %9s %10s %9s %7s %7s\n", "program", "workload", "median ms",
-                "peak KiB", "floor ms", "floor KiB", "time x", "mem x");
-    for (const Workload& w : workloads) {
-        const std::string program = bin + "/" + w.program;
-        const std::string floor = floors + "/" + w.floor;
-        // The traced runs also warm the page cache for the timed ones.
-        const long rss = peak_kib(program, w.input);
-        const long floor_rss = peak_kib(floor, w.input);
-        std::vector<double> times, floor_times;
-        for (int r = 0; r < w.runs; ++r) {
-            // Alternate which goes first, so neither always runs warmer.
-            if (r % 2 == 0) {
-                times.push_back(timed_run(program, w.input));
-                floor_times.push_back(timed_run(floor, w.input));
-            } else {
-                floor_times.push_back(timed_run(floor, w.input));
-                times.push_back(timed_run(program, w.input));
+    const double budget = quick ? 0.2 : 1.0;  // seconds of runs per point
+    const int least = quick ? 2 : 3;          // rounds, however long they take
+    const int most = 500;
+
+    std::printf("%s\n\n", machine(cpu).c_str());
+    std::printf("%-20s %-19s %-12s %5s %9s %9s %7s %6s %8s %8s %6s\n", "program", "workload",
+                "against", "runs", "ms", "ref ms", "time x", "iqr", "KiB", "ref KiB", "mem x");
+    std::fflush(stdout);
+
+    const std::set<std::string> ours = {"smooth_queue",  "smooth_deque",  "smooth_cursors",
+                                        "zero_triples",  "back_or_front", "back_or_front_extra"};
+    const auto path = [&](const std::string& name) {
+        return (ours.count(name) ? programs : floors) + "/" + name;
+    };
+    std::map<std::pair<std::string, std::string>, long> peaks;
+    const auto peak = [&](const std::string& name, const std::string& input) {
+        auto [it, fresh] = peaks.try_emplace({name, input}, 0);
+        if (fresh)
+            it->second = std::stol(output(floors + "/peak", {path(name)}, input));
+        return it->second;
+    };
+
+    // The rows of bench.csv, sorted so that each program's ladder stands in
+    // one block, which gnuplot draws as one line.
+    std::map<std::tuple<std::string, std::string, std::string, long long>, std::string> csv;
+    const auto csv_row = [&](const Point& p, const std::string& name,
+                             const std::vector<double>& ms) {
+        const Spread s = spread(ms);
+        char row[256];
+        std::snprintf(row, sizeof row, "%s,%s,%s,%lld,%zu,%.4f,%.4f,%.4f,%ld\n", p.family.c_str(),
+                      name.c_str(), p.workload.c_str(), p.size, ms.size(), s.median, s.q1, s.q3,
+                      peak(name, p.input));
+        csv.try_emplace({p.family, name, p.workload, p.size}, row);
+    };
+
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const Point& p = points[k];
+        const std::string program = path(p.program);
+        if (progress)
+            std::fprintf(stderr, "\r\033[K[%zu/%zu] %s, %s: memory", k + 1, points.size(),
+                         p.program.c_str(), label(p).c_str());
+        if (p.same_answer &&
+            output(program, {}, p.input) != output(path(p.references[0]), {}, p.input))
+            die(p.references[0] + " and " + p.program + " disagree on " + p.input);
+        peak(p.program, p.input);  // also warms the page cache for the timed runs
+        for (const std::string& ref : p.references)
+            peak(ref, p.input);
+
+        const std::size_t refs = p.references.size();
+        std::vector<double> ms;
+        std::vector<std::vector<double>> ref_ms(refs), ratios(refs);
+        const auto start = Clock::now();
+        auto shown = start;
+        for (int round = 0; round < least || (round < most && seconds_since(start) < budget);
+             ++round) {
+            const double first = timed_run(program, p.input, null);
+            std::vector<double> firsts(refs);
+            for (std::size_t r = 0; r < refs; ++r)
+                firsts[r] = timed_run(path(p.references[r]), p.input, null);
+            std::vector<double> lasts(refs);
+            for (std::size_t r = refs; r-- > 0;)
+                lasts[r] = timed_run(path(p.references[r]), p.input, null);
+            const double last = timed_run(program, p.input, null);
+            ms.insert(ms.end(), {first, last});
+            for (std::size_t r = 0; r < refs; ++r) {
+                ref_ms[r].insert(ref_ms[r].end(), {firsts[r], lasts[r]});
+                ratios[r].insert(ratios[r].end(), {first / firsts[r], last / lasts[r]});
+            }
+            if (progress && seconds_since(shown) > 0.2) {
+                shown = Clock::now();
+                std::fprintf(stderr, "\r\033[K[%zu/%zu] %s, %s: %zu runs, %.0f s", k + 1,
+                             points.size(), p.program.c_str(), label(p).c_str(), ms.size(),
+                             seconds_since(start));
             }
         }
-        const double t = median(times), ft = median(floor_times);
-        std::printf("%-20s %-20s %10.3f %9ld %10.3f %9ld %7.2f %7.2f\n", w.program.c_str(),
-                    w.name.c_str(), t, rss, ft, floor_rss, t / ft,
-                    static_cast<double>(rss) / static_cast<double>(floor_rss));
-        std::fflush(stdout);
+
+        if (progress)
+            std::fprintf(stderr, "\r\033[K");
+        csv_row(p, p.program, ms);
+        for (std::size_t r = 0; r < refs; ++r) {
+            csv_row(p, p.references[r], ref_ms[r]);
+            if (!p.in_table)
+                continue;
+            const Spread ratio = spread(ratios[r]);
+            const long kib = peak(p.program, p.input), ref_kib = peak(p.references[r], p.input);
+            std::printf("%-20s %-19s %-12s %5zu %9.3f %9.3f %7.2f %6.2f %8ld %8ld %6.2f\n",
+                        p.program.c_str(), label(p).c_str(), p.references[r].c_str(), ms.size(),
+                        spread(ms).median, spread(ref_ms[r]).median, ratio.median,
+                        ratio.q3 - ratio.q1, kib, ref_kib,
+                        static_cast<double>(kib) / static_cast<double>(ref_kib));
+            std::fflush(stdout);
+        }
     }
-    for (const Workload& w : workloads)
-        std::remove(w.input.c_str());
+
+    std::string table = "family,program,workload,size,runs,median_ms,q1_ms,q3_ms,peak_kib\n";
+    for (const auto& row : csv)
+        table += row.second;
+    const std::string csv_path = write_input(out, "bench.csv", table);
+    std::printf("\nfigures in %s\n", csv_path.c_str());
+    // gnuplot draws the plots; without it the table and the figures stand.
+    const std::string plots = std::string(PLOT_SCRIPT);
+    const std::string dir_arg = "dir='" + out + "'";
+    char* const gnuplot_argv[] = {const_cast<char*>("gnuplot"), const_cast<char*>("-e"),
+                                  const_cast<char*>(dir_arg.c_str()),
+                                  const_cast<char*>(plots.c_str()), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "gnuplot", nullptr, nullptr, gnuplot_argv, environ) != 0) {
+        std::printf("no plots: gnuplot is missing (apt-get install gnuplot-nox)\n");
+    } else {
+        int status = 0;
+        if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            die("gnuplot failed on " + plots);
+        std::printf("plots in %s: smooth.svg, zero_triples.svg, back_or_front.svg\n",
+                    out.c_str());
+    }
+
+    for (const Point& p : points)
+        std::remove(p.input.c_str());
     rmdir(dir.c_str());
     return 0;
 }

@@ -1,5 +1,8 @@
 // Floor for the back-or-front programs: read the values with the same
-// extraction, hold them, and print them back in the same form.
+// extraction into an array reserved for as many as the count asks for, and
+// print them back in the same form.
+#include <algorithm>
+#include <cstddef>
 #include <iostream>
 #include <vector>
 
@@ -7,6 +10,7 @@ int main() {
     int n = 0;
     std::cin >> n;
     std::vector<int> v;
+    v.reserve(static_cast<std::size_t>(std::max(n, 0)) + 1);
     int x = 0;
     std::cin >> x;
     v.push_back(x);
