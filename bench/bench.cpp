@@ -44,8 +44,8 @@ double seconds_since(Clock::time_point start) {
 
 // Starts path with standard input from a file and standard output to a
 // descriptor; posix_spawn copies none of this process's page tables.
-pid_t spawn(const std::string& path, const std::vector<std::string>& args,
-            const std::string& input, int out) {
+pid_t spawn(const std::string& path, const std::vector<std::string>& args, const std::string& input,
+            int out) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
@@ -110,15 +110,22 @@ Spread spread(std::vector<double> v) {
     return {at(0.5), at(0.25), at(0.75)};
 }
 
-struct Point {
-    std::string family;      // smooth, zero_triples or back_or_front
-    std::string program;
+// What the points of one family share: the programs they are measured
+// against, and what those are.
+struct Family {
+    std::string name;  // smooth, zero_triples or back_or_front
     std::vector<std::string> references;
-    std::string workload;    // n, distinct, repeated or values
+    bool same_answer;     // the first reference prints what the program prints
+    bool start_up_floor;  // the last reference only starts up, reads and prints
+};
+
+struct Point {
+    const Family* family;
+    std::string program;
+    std::string workload;  // n, distinct, repeated or values
     long long size;
-    std::string input;       // a file
+    std::string input;  // a file
     bool in_table;
-    bool same_answer;        // the first reference prints what the program prints
 };
 
 std::string label(const Point& p) {
@@ -201,8 +208,8 @@ int main(int argc, char** argv) {
     const bool progress = isatty(2);
     const std::string programs = PROGRAM_DIR, floors = FLOOR_DIR;
     const char* tmpdir = std::getenv("TMPDIR");
-    std::string dir_template = std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") +
-                               "/numtools-bench-XXXXXX";
+    std::string dir_template =
+        std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") + "/numtools-bench-XXXXXX";
     if (mkdtemp(dir_template.data()) == nullptr)
         die("mkdtemp " + dir_template + ": " + std::strerror(errno));
     const std::string dir = dir_template;
@@ -213,6 +220,9 @@ int main(int argc, char** argv) {
     // The ladders. Table rows are the sizes a reader compares; the others
     // fill the plots.
     std::mt19937 rng(20261222);
+    const Family smooth{"smooth", {"plain_merge", "one_number"}, true, true};
+    const Family scan{"zero_triples", {"plain_scan"}, true, false};
+    const Family arrangement{"back_or_front", {"read_print"}, false, false};
     std::vector<Point> points;
     const std::vector<long long> smooth_sizes =
         quick ? std::vector<long long>{0, 1000, 12690, 2147483647}
@@ -220,34 +230,32 @@ int main(int argc, char** argv) {
     for (const long long n : smooth_sizes) {
         const std::string input =
             write_input(dir, "smooth_" + std::to_string(n), std::to_string(n) + "\n");
+        const bool in_table = n == 1000 || n == 12690 || n == 2147483647;
         for (const char* program : {"smooth_queue", "smooth_deque", "smooth_cursors"})
-            points.push_back({"smooth", program, {"plain_merge", "one_number"}, "n", n, input,
-                              n == 1000 || n == 12690 || n == 2147483647, true});
+            points.push_back({&smooth, program, "n", n, input, in_table});
     }
     const std::vector<long long> scan_sizes =
         quick ? std::vector<long long>{2500, 5000, 10000}
               : std::vector<long long>{2500, 5000, 10000, 20000, 40000};
     for (const long long n : scan_sizes) {
         const int range = static_cast<int>(10 * n);
-        points.push_back({"zero_triples", "zero_triples", {"plain_scan"}, "distinct", n,
-                          write_input(dir, "distinct_" + std::to_string(n),
-                                      values(n, rng, -range, range, true)),
-                          n >= 5000, true});
+        const std::string input =
+            write_input(dir, "distinct_" + std::to_string(n), values(n, rng, -range, range, true));
+        points.push_back({&scan, "zero_triples", "distinct", n, input, n >= 5000});
     }
-    if (!quick)
-        points.push_back({"zero_triples", "zero_triples", {"plain_scan"}, "repeated", 20000,
-                          write_input(dir, "repeated_20000", values(20000, rng, -100, 100, false)),
-                          true, true});
+    if (!quick) {
+        const std::string input =
+            write_input(dir, "repeated_20000", values(20000, rng, -100, 100, false));
+        points.push_back({&scan, "zero_triples", "repeated", 20000, input, true});
+    }
     const std::vector<long long> arrangement_sizes =
         quick ? std::vector<long long>{10000, 100000, 1000000}
               : std::vector<long long>{10000, 100000, 1000000, 10000000};
     for (const long long n : arrangement_sizes) {
-        const std::string input =
-            write_input(dir, "values_" + std::to_string(n),
-                        values(n, rng, -2147483647 - 1, 2147483647, false));
+        const std::string input = write_input(dir, "values_" + std::to_string(n),
+                                              values(n, rng, -2147483647 - 1, 2147483647, false));
         for (const char* program : {"back_or_front", "back_or_front_extra"})
-            points.push_back({"back_or_front", program, {"read_print"}, "values", n, input,
-                              n >= 100000, false});
+            points.push_back({&arrangement, program, "values", n, input, n >= 100000});
     }
 
     const double budget = quick ? 0.2 : 1.0;  // seconds of runs per point
@@ -259,46 +267,66 @@ int main(int argc, char** argv) {
                 "against", "runs", "ms", "ref ms", "time x", "iqr", "KiB", "ref KiB", "mem x");
     std::fflush(stdout);
 
-    const std::set<std::string> ours = {"smooth_queue",  "smooth_deque",  "smooth_cursors",
-                                        "zero_triples",  "back_or_front", "back_or_front_extra"};
+    const std::set<std::string> ours = {"smooth_queue", "smooth_deque",  "smooth_cursors",
+                                        "zero_triples", "back_or_front", "back_or_front_extra"};
     const auto path = [&](const std::string& name) {
         return (ours.count(name) ? programs : floors) + "/" + name;
     };
+    // Peak memory varies by a few pages from run to run with what the page
+    // cache holds, which decides how much of a binary the kernel maps at a
+    // fault; so it is the median of three runs, taken after the timed runs.
     std::map<std::pair<std::string, std::string>, long> peaks;
     const auto peak = [&](const std::string& name, const std::string& input) {
         auto [it, fresh] = peaks.try_emplace({name, input}, 0);
-        if (fresh)
-            it->second = std::stol(output(floors + "/peak", {path(name)}, input));
+        if (fresh) {
+            std::vector<long> kib;
+            for (int run = 0; run < 3; ++run)
+                kib.push_back(std::stol(output(floors + "/peak", {path(name)}, input)));
+            std::sort(kib.begin(), kib.end());
+            it->second = kib[1];
+        }
         return it->second;
     };
 
     // The rows of bench.csv, sorted so that each program's ladder stands in
-    // one block, which gnuplot draws as one line.
+    // one block, which gnuplot draws as one line. Where the point has a
+    // start-up floor, a row also gives the median time above it: the
+    // difference of each run to the floor's run in the same place of the
+    // round, which leaves out how the machine's speed drifts between points.
     std::map<std::tuple<std::string, std::string, std::string, long long>, std::string> csv;
-    const auto csv_row = [&](const Point& p, const std::string& name,
-                             const std::vector<double>& ms) {
+    const auto csv_row = [&](const Point& p, const std::string& name, const std::vector<double>& ms,
+                             const std::vector<double>* floor_ms) {
         const Spread s = spread(ms);
+        char above[32] = "";
+        if (floor_ms != nullptr) {
+            std::vector<double> differences;
+            for (std::size_t i = 0; i < ms.size(); ++i)
+                differences.push_back(ms[i] - (*floor_ms)[i]);
+            std::snprintf(above, sizeof above, "%.4f", spread(differences).median);
+        }
         char row[256];
-        std::snprintf(row, sizeof row, "%s,%s,%s,%lld,%zu,%.4f,%.4f,%.4f,%ld\n", p.family.c_str(),
-                      name.c_str(), p.workload.c_str(), p.size, ms.size(), s.median, s.q1, s.q3,
-                      peak(name, p.input));
-        csv.try_emplace({p.family, name, p.workload, p.size}, row);
+        std::snprintf(row, sizeof row, "%s,%s,%s,%lld,%zu,%.4f,%.4f,%.4f,%ld,%s\n",
+                      p.family->name.c_str(), name.c_str(), p.workload.c_str(), p.size, ms.size(),
+                      s.median, s.q1, s.q3, peak(name, p.input), above);
+        csv.try_emplace({p.family->name, name, p.workload, p.size}, row);
     };
 
     for (std::size_t k = 0; k < points.size(); ++k) {
         const Point& p = points[k];
         const std::string program = path(p.program);
-        if (progress)
-            std::fprintf(stderr, "\r\033[K[%zu/%zu] %s, %s: memory", k + 1, points.size(),
-                         p.program.c_str(), label(p).c_str());
-        if (p.same_answer &&
-            output(program, {}, p.input) != output(path(p.references[0]), {}, p.input))
-            die(p.references[0] + " and " + p.program + " disagree on " + p.input);
-        peak(p.program, p.input);  // also warms the page cache for the timed runs
-        for (const std::string& ref : p.references)
-            peak(ref, p.input);
+        // Progress on a terminal: which point, and how far it has gone.
+        const auto show = [&](const std::string& how_far) {
+            if (progress)
+                std::fprintf(stderr, "\r\033[K[%zu/%zu] %s, %s: %s", k + 1, points.size(),
+                             p.program.c_str(), label(p).c_str(), how_far.c_str());
+        };
+        show("first runs");
+        const std::vector<std::string>& references = p.family->references;
+        if (p.family->same_answer &&
+            output(program, {}, p.input) != output(path(references[0]), {}, p.input))
+            die(references[0] + " and " + p.program + " disagree on " + p.input);
 
-        const std::size_t refs = p.references.size();
+        const std::size_t refs = references.size();
         std::vector<double> ms;
         std::vector<std::vector<double>> ref_ms(refs), ratios(refs);
         const auto start = Clock::now();
@@ -308,35 +336,35 @@ int main(int argc, char** argv) {
             const double first = timed_run(program, p.input, null);
             std::vector<double> firsts(refs);
             for (std::size_t r = 0; r < refs; ++r)
-                firsts[r] = timed_run(path(p.references[r]), p.input, null);
+                firsts[r] = timed_run(path(references[r]), p.input, null);
             std::vector<double> lasts(refs);
             for (std::size_t r = refs; r-- > 0;)
-                lasts[r] = timed_run(path(p.references[r]), p.input, null);
+                lasts[r] = timed_run(path(references[r]), p.input, null);
             const double last = timed_run(program, p.input, null);
             ms.insert(ms.end(), {first, last});
             for (std::size_t r = 0; r < refs; ++r) {
                 ref_ms[r].insert(ref_ms[r].end(), {firsts[r], lasts[r]});
                 ratios[r].insert(ratios[r].end(), {first / firsts[r], last / lasts[r]});
             }
-            if (progress && seconds_since(shown) > 0.2) {
+            if (seconds_since(shown) > 0.2) {
                 shown = Clock::now();
-                std::fprintf(stderr, "\r\033[K[%zu/%zu] %s, %s: %zu runs, %.0f s", k + 1,
-                             points.size(), p.program.c_str(), label(p).c_str(), ms.size(),
-                             seconds_since(start));
+                show(std::to_string(ms.size()) + " runs of the program, " +
+                     std::to_string(static_cast<int>(seconds_since(start))) + " s");
             }
         }
 
+        show("peak memory");
+        const std::vector<double>* floor_ms = p.family->start_up_floor ? &ref_ms.back() : nullptr;
+        csv_row(p, p.program, ms, floor_ms);
+        for (std::size_t r = 0; r < refs; ++r)
+            csv_row(p, references[r], ref_ms[r], floor_ms);
         if (progress)
             std::fprintf(stderr, "\r\033[K");
-        csv_row(p, p.program, ms);
-        for (std::size_t r = 0; r < refs; ++r) {
-            csv_row(p, p.references[r], ref_ms[r]);
-            if (!p.in_table)
-                continue;
+        for (std::size_t r = 0; r < refs && p.in_table; ++r) {
             const Spread ratio = spread(ratios[r]);
-            const long kib = peak(p.program, p.input), ref_kib = peak(p.references[r], p.input);
+            const long kib = peak(p.program, p.input), ref_kib = peak(references[r], p.input);
             std::printf("%-20s %-19s %-12s %5zu %9.3f %9.3f %7.2f %6.2f %8ld %8ld %6.2f\n",
-                        p.program.c_str(), label(p).c_str(), p.references[r].c_str(), ms.size(),
+                        p.program.c_str(), label(p).c_str(), references[r].c_str(), ms.size(),
                         spread(ms).median, spread(ref_ms[r]).median, ratio.median,
                         ratio.q3 - ratio.q1, kib, ref_kib,
                         static_cast<double>(kib) / static_cast<double>(ref_kib));
@@ -344,7 +372,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::string table = "family,program,workload,size,runs,median_ms,q1_ms,q3_ms,peak_kib\n";
+    std::string table =
+        "family,program,workload,size,runs,median_ms,q1_ms,q3_ms,peak_kib,above_start_ms\n";
     for (const auto& row : csv)
         table += row.second;
     const std::string csv_path = write_input(out, "bench.csv", table);
@@ -362,8 +391,7 @@ int main(int argc, char** argv) {
         int status = 0;
         if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
             die("gnuplot failed on " + plots);
-        std::printf("plots in %s: smooth.svg, zero_triples.svg, back_or_front.svg\n",
-                    out.c_str());
+        std::printf("plots in %s: smooth.svg, zero_triples.svg, back_or_front.svg\n", out.c_str());
     }
 
     for (const Point& p : points)
