@@ -13,7 +13,8 @@ int main() try {
     std::cin >> n;
 
     std::deque<int> a;
-    {  // a block of its own, so that the x printed below is another variable
+    // A block of its own, so that the x printed below is another variable.
+    {
         int x = 0;  // placed as it is when not even one value can be read
         std::cin >> x;
         a.push_back(x);

@@ -37,8 +37,7 @@ TEST(BackOrFront, BothArrangeTheSameValues) {
         {"text becomes 0", "3 -5 -7 x\n", "-7 -5 0 \n"},
         {"values after text left unread", "4 3 x 5 7\n", "0 0 0 3 \n"},
         {"beyond the range becomes the limit", "2 1 3000000000\n", "1 2147483647 \n"},
-        {"values after the limit left unread", "3 1 3000000000 5\n",
-         "2147483647 1 2147483647 \n"},
+        {"values after the limit left unread", "3 1 3000000000 5\n", "2147483647 1 2147483647 \n"},
         {"below the range, later values unread", "3 2 -3000000000 4\n",
          "-2147483648 -2147483648 2 \n"},
     };

@@ -16,6 +16,7 @@ struct Program {
     std::string on_empty;  // the answer to empty input
 };
 
+// clang-format off
 const Program programs[] = {
     {"smooth_queue", "9\n", "1\n"},
     {"smooth_deque", "9\n", "1\n"},
@@ -24,6 +25,7 @@ const Program programs[] = {
     {"back_or_front", "3 1 2 3\n", "0 \n"},
     {"back_or_front_extra", "3 1 2 3 4\n", "0 \n"},
 };
+// clang-format on
 
 TEST(Failure, SaysWhyOrDiesOfSigpipe) {
     struct Row {
@@ -35,8 +37,7 @@ TEST(Failure, SaysWhyOrDiesOfSigpipe) {
         int signal;
     };
     const Row rows[] = {
-        {"standard input a directory", stdin_from("/"), false, "read error: Is a directory", 1,
-         0},
+        {"standard input a directory", stdin_from("/"), false, "read error: Is a directory", 1, 0},
         {"standard input closed", stdin_closed(), false, "read error: Bad file descriptor", 1, 0},
         {"standard input /dev/null", stdin_from("/dev/null"), true, nullptr, 0, 0},
         {"standard output /dev/full", stdout_to("/dev/full"), false,

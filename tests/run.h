@@ -19,9 +19,9 @@ struct Result {
 // standard input, both outputs captured, no memory limit. The functions
 // below each give the options for one such difference.
 struct Options {
-    std::string stdin_file;   // read this file instead of the input text
+    std::string stdin_file;  // read this file instead of the input text
     bool stdin_closed = false;
-    std::string stdout_file;  // write standard output here, uncaptured
+    std::string stdout_file;          // write standard output here, uncaptured
     bool stdout_reader_gone = false;  // write into a pipe that nobody reads
     bool sigpipe_ignored = false;
     rlim_t address_space = 0;  // bytes; 0 leaves it unlimited
