@@ -20,13 +20,18 @@ int main() try {
         a.push_back(x);
         for (int i = 0; i < n; ++i) {
             std::cin >> x;
+            // A read error stops the placing, where the end of input places
+            // the last value again; stdin's error flag is std::cin's, as the
+            // streams stay synchronised.
+            if (std::ferror(stdin))
+                break;
             if (a.back() < x)
                 a.push_back(x);
             else
                 a.push_front(x);
         }
     }
-    if (std::ferror(stdin)) {
+    if (std::ferror(stdin)) {  // std::cin's error too: the streams stay synchronised
         const char* const reason = std::strerror(errno);
         std::cerr << "back_or_front_extra: read error: " << reason << '\n';
         return 1;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <ostream>
 #include <string>
+#include <tuple>
 
 #include "run.h"
 
@@ -12,50 +14,80 @@ namespace {
 
 struct Program {
     const char* name;
-    std::string input;     // an input with an answer to write
-    std::string on_empty;  // the answer to empty input
+    std::string input;       // an input with an answer to write
+    std::string on_empty;    // the answer to empty input
+    std::string unfinished;  // an input after which the program still reads
 };
 
 // clang-format off
 const Program programs[] = {
-    {"smooth_queue", "9\n", "1\n"},
-    {"smooth_deque", "9\n", "1\n"},
-    {"smooth_cursors", "9\n", "1\n"},
-    {"zero_triples", "3 -1 0 1\n", "0\n"},
-    {"back_or_front", "3 1 2 3\n", "0 \n"},
-    {"back_or_front_extra", "3 1 2 3 4\n", "0 \n"},
+    {"smooth_queue", "9\n", "1\n", "5"},
+    {"smooth_deque", "9\n", "1\n", "5"},
+    {"smooth_cursors", "9\n", "1\n", "5"},
+    {"zero_triples", "3 -1 0 1\n", "0\n", "200000000 7 "},
+    {"back_or_front", "3 1 2 3\n", "0 \n", "200000000 7 "},
+    {"back_or_front_extra", "3 1 2 3 4\n", "0 \n", "200000000 7 "},
 };
 // clang-format on
 
-TEST(Failure, SaysWhyOrDiesOfSigpipe) {
-    struct Row {
-        const char* what;
-        Options options;
-        bool answers;         // prints its answer to empty input
-        const char* message;  // on standard error after "<program>: ", if any
-        int status;
-        int signal;
-    };
-    const Row rows[] = {
-        {"standard input a directory", stdin_from("/"), false, "read error: Is a directory", 1, 0},
-        {"standard input closed", stdin_closed(), false, "read error: Bad file descriptor", 1, 0},
-        {"standard input /dev/null", stdin_from("/dev/null"), true, nullptr, 0, 0},
-        {"standard output /dev/full", stdout_to("/dev/full"), false,
-         "write error: No space left on device", 1, 0},
-        {"reader gone, SIGPIPE ignored", stdout_reader_gone(true), false,
-         "write error: Broken pipe", 1, 0},
-        {"reader gone, SIGPIPE at its default", stdout_reader_gone(false), false, nullptr, -1,
-         SIGPIPE},
-    };
-    for (const Program& p : programs) {
-        for (const Row& row : rows) {
-            SCOPED_TRACE(std::string(p.name) + ", " + row.what);
-            const Result r = run(program(p.name), p.input, row.options);
-            EXPECT_EQ(r.out, row.answers ? p.on_empty : "");
-            EXPECT_EQ(r.err, row.message ? std::string(p.name) + ": " + row.message + "\n" : "");
-            EXPECT_EQ(r.status, row.status);
-            EXPECT_EQ(r.signal, row.signal);
-        }
+struct Row {
+    const char* what;
+    Options options;
+    bool unfinished;      // the program gets its unfinished input
+    bool answers;         // prints its answer to empty input
+    const char* message;  // on standard error after "<program>: ", if any
+    int status;
+    int signal;
+};
+
+const Row rows[] = {
+    {"stdin_a_directory", stdin_from("/"), false, false, "read error: Is a directory", 1, 0},
+    {"stdin_closed", stdin_closed(), false, false, "read error: Bad file descriptor", 1, 0},
+    {"stdin_a_terminal_failing_while_read", stdin_terminal_fails(), true, false,
+     "read error: Input/output error", 1, 0},
+    {"stdin_dev_null", stdin_from("/dev/null"), false, true, nullptr, 0, 0},
+    {"stdout_dev_full", stdout_to("/dev/full"), false, false,
+     "write error: No space left on device", 1, 0},
+    {"reader_gone_sigpipe_ignored", stdout_reader_gone(true), false, false,
+     "write error: Broken pipe", 1, 0},
+    {"reader_gone_sigpipe_default", stdout_reader_gone(false), false, false, nullptr, -1, SIGPIPE},
+};
+
+void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
+void PrintTo(const Row& row, std::ostream* os) { *os << row.what; }
+
+class Failure : public testing::TestWithParam<std::tuple<Program, Row>> {};
+
+TEST_P(Failure, SaysWhyOrDiesOfSigpipe) {
+    const auto& [p, row] = GetParam();
+    const Result r = run(program(p.name), row.unfinished ? p.unfinished : p.input, row.options);
+    EXPECT_EQ(r.out, row.answers ? p.on_empty : "");
+    EXPECT_EQ(r.err, row.message ? std::string(p.name) + ": " + row.message + "\n" : "");
+    EXPECT_EQ(r.status, row.status);
+    EXPECT_EQ(r.signal, row.signal);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Failure,
+                         testing::Combine(testing::ValuesIn(programs), testing::ValuesIn(rows)),
+                         [](const auto& p) {
+                             return std::string(std::get<0>(p.param).name) + "_" +
+                                    std::get<1>(p.param).what;
+                         });
+
+// Each missing value would place another copy of the last one: 2·10^8 of
+// them do not fit in 256 MB, so only a program that stops placing at the
+// read error reports it.
+TEST(Failure, ReadErrorStopsThePlacingAtOnce) {
+    if (sanitized)
+        GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
+    Options options = stdin_terminal_fails();
+    options.address_space = 256 << 20;
+    for (const char* name : {"back_or_front", "back_or_front_extra"}) {
+        SCOPED_TRACE(name);
+        const Result r = run(program(name), "200000000 7 ", options);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, std::string(name) + ": read error: Input/output error\n");
+        EXPECT_EQ(r.status, 1);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -28,6 +29,12 @@ Options stdin_from(const std::string& file) {
 Options stdin_closed() {
     Options options;
     options.stdin_closed = true;
+    return options;
+}
+
+Options stdin_terminal_fails() {
+    Options options;
+    options.stdin_terminal_fails = true;
     return options;
 }
 
@@ -72,6 +79,28 @@ std::string contents(int fd) {
     return text;
 }
 
+// The master side of a terminal whose other side has written the text and
+// closed: reading it gives the text, then fails with EIO, as a terminal
+// does once it has hung up.
+int failing_terminal(const std::string& text) {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    check(master >= 0, "posix_openpt");
+    check(grantpt(master) == 0 && unlockpt(master) == 0, "unlockpt");
+    const int slave = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    check(slave >= 0, "open the terminal");
+    termios raw{};
+    check(tcgetattr(slave, &raw) == 0, "tcgetattr");
+    cfmakeraw(&raw);  // the text as it stands, with no line discipline
+    check(tcsetattr(slave, TCSANOW, &raw) == 0, "tcsetattr");
+    for (std::size_t written = 0; written < text.size();) {
+        const ssize_t n = write(slave, text.data() + written, text.size() - written);
+        check(n > 0, "write to the terminal");
+        written += static_cast<std::size_t>(n);
+    }
+    close(slave);
+    return master;
+}
+
 }  // namespace
 
 Result run(const std::string& path, const std::string& input, const Options& options) {
@@ -82,6 +111,7 @@ Result run(const std::string& path, const std::string& input, const Options& opt
         written += static_cast<std::size_t>(n);
     }
     check(lseek(in, 0, SEEK_SET) == 0, "lseek");
+    const int terminal = options.stdin_terminal_fails ? failing_terminal(input) : -1;
     const int out = memory_file("stdout");
     const int err = memory_file("stderr");
     // The reading end closes before the child starts, so its first write
@@ -107,6 +137,8 @@ Result run(const std::string& path, const std::string& input, const Options& opt
             close(0);
         else if (!options.stdin_file.empty())
             redirect(options.stdin_file, O_RDONLY, 0);
+        else if (options.stdin_terminal_fails)
+            dup2(terminal, 0);
         else
             dup2(in, 0);
         if (!options.stdout_file.empty())
@@ -131,6 +163,8 @@ Result run(const std::string& path, const std::string& input, const Options& opt
     if (options.stdout_reader_gone)
         close(gone[1]);
     close(in);
+    if (terminal >= 0)
+        close(terminal);
 
     int wstatus = 0;
     check(waitpid(pid, &wstatus, 0) == pid, "waitpid");

@@ -21,8 +21,9 @@ struct Result {
 struct Options {
     std::string stdin_file;  // read this file instead of the input text
     bool stdin_closed = false;
-    std::string stdout_file;          // write standard output here, uncaptured
-    bool stdout_reader_gone = false;  // write into a pipe that nobody reads
+    bool stdin_terminal_fails = false;  // the input text, then EIO, from a terminal
+    std::string stdout_file;            // write standard output here, uncaptured
+    bool stdout_reader_gone = false;    // write into a pipe that nobody reads
     bool sigpipe_ignored = false;
     rlim_t address_space = 0;  // bytes; 0 leaves it unlimited
 };
@@ -30,6 +31,7 @@ struct Options {
 Options memory_limit(rlim_t bytes);
 Options stdin_from(const std::string& file);
 Options stdin_closed();
+Options stdin_terminal_fails();
 Options stdout_to(const std::string& file);
 Options stdout_reader_gone(bool sigpipe_ignored);
 
