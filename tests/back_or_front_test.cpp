@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,66 +14,58 @@
 
 namespace {
 
-// back_or_front reads max(n, 1) values and back_or_front_extra 1 + max(n, 0),
-// so given a count one lower the extra program reads the same values. Each
-// input goes to back_or_front as it stands and to back_or_front_extra with
-// its count less one, and both must print the line.
-TEST(BackOrFront, BothArrangeTheSameValues) {
-    const std::vector<Case> cases = {
-        {"mixed values", "6 4 2 7 3 9 1\n", "1 3 2 4 7 9 \n"},
-        {"a value equal to the back goes to the front", "4 2 3 3 1\n", "1 3 2 3 \n"},
-        {"all equal", "3 5 5 5\n", "5 5 5 \n"},
-        {"rising values go to the back", "6 1 2 3 4 5 6\n", "1 2 3 4 5 6 \n"},
-        {"falling values go to the front", "5 5 4 3 2 1\n", "1 2 3 4 5 \n"},
-        {"negative values", "5 -1 -3 0 -2 -1\n", "-1 -2 -3 -1 0 \n"},
-        {"smallest value", "3 -2147483648 5 -9\n", "-9 -2147483648 5 \n"},
-        {"count 1 reads one value", "1 8 9\n", "8 \n"},
-        {"count 0 reads one value", "0 8 9\n", "8 \n"},
-        {"negative count reads one value", "-3 8 9\n", "8 \n"},
-        {"count 2 reads two values", "2 8 9 10\n", "8 9 \n"},
-        {"count 3 reads three values", "3 8 9 10\n", "8 9 10 \n"},
-        {"one value short: the last repeats", "6 1 2 3 4 5\n", "5 1 2 3 4 5 \n"},
-        {"input ends early: the last value repeats", "4 3 9\n", "9 9 3 9 \n"},
-        {"count only places 0s", "3\n", "0 0 0 \n"},
-        {"text becomes 0", "3 -5 -7 x\n", "-7 -5 0 \n"},
-        {"values after text left unread", "4 3 x 5 7\n", "0 0 0 3 \n"},
-        {"beyond the range becomes the limit", "2 1 3000000000\n", "1 2147483647 \n"},
-        {"values after the limit left unread", "3 1 3000000000 5\n", "2147483647 1 2147483647 \n"},
-        {"below the range, later values unread", "3 2 -3000000000 4\n",
-         "-2147483648 -2147483648 2 \n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::size_t digits = 0;
-        const int count = std::stoi(c.input, &digits);
-        EXPECT_EQ(answer("back_or_front", c.input), c.expected);
-        EXPECT_EQ(answer("back_or_front_extra", std::to_string(count - 1) + c.input.substr(digits)),
-                  c.expected);
-    }
+// One input, and the line each program prints for it: back_or_front reads
+// max(n, 1) values after the count, back_or_front_extra 1 + max(n, 0).
+struct Arrangement {
+    const char* what;
+    std::string input;
+    std::string back_or_front;
+    std::string back_or_front_extra;
+};
+
+void PrintTo(const Arrangement& a, std::ostream* os) { *os << a.what; }
+
+// clang-format off
+const Arrangement arrangements[] = {
+    {"mixed values", "6 4 2 7 3 9 1\n", "1 3 2 4 7 9 \n", "1 1 3 2 4 7 9 \n"},
+    {"mixed values, one more read", "5 4 2 7 3 9 1\n", "3 2 4 7 9 \n", "1 3 2 4 7 9 \n"},
+    {"a value equal to the back goes to the front", "3 2 3 3 1\n", "3 2 3 \n", "1 3 2 3 \n"},
+    {"all equal", "3 5 5 5\n", "5 5 5 \n", "5 5 5 5 \n"},
+    {"rising values go to the back", "5 1 2 3 4 5 6\n", "1 2 3 4 5 \n", "1 2 3 4 5 6 \n"},
+    {"falling values go to the front", "5 5 4 3 2 1\n", "1 2 3 4 5 \n", "1 1 2 3 4 5 \n"},
+    {"negative values", "5 -1 -3 0 -2 -1\n", "-1 -2 -3 -1 0 \n", "-1 -1 -2 -3 -1 0 \n"},
+    {"smallest value", "3 -2147483648 5 -9\n", "-9 -2147483648 5 \n", "-9 -9 -2147483648 5 \n"},
+    {"count 3", "3 8 9 10\n", "8 9 10 \n", "10 8 9 10 \n"},
+    {"count 2", "2 8 9 10\n", "8 9 \n", "8 9 10 \n"},
+    {"count 1", "1 8 9\n", "8 \n", "8 9 \n"},
+    {"count 0 reads one value", "0 8 9\n", "8 \n", "8 \n"},
+    {"negative count reads one value", "-3 8 9\n", "8 \n", "8 \n"},
+    {"most negative count reads one value", "-2147483648 8 9\n", "8 \n", "8 \n"},
+    {"input ends early: the last value repeats", "4 3 9\n", "9 9 3 9 \n", "9 9 9 3 9 \n"},
+    {"one value short: the last repeats", "6 1 2 3 4 5\n", "5 1 2 3 4 5 \n", "5 5 1 2 3 4 5 \n"},
+    {"as many values as the count", "5 1 2 3 4 5\n", "1 2 3 4 5 \n", "5 1 2 3 4 5 \n"},
+    {"count only places 0s", "3\n", "0 0 0 \n", "0 0 0 0 \n"},
+    {"empty input places one 0", "", "0 \n", "0 \n"},
+    {"count not a number places one 0", "x 8 9\n", "0 \n", "0 \n"},
+    {"text becomes 0", "3 -5 -7 x\n", "-7 -5 0 \n", "0 -7 -5 0 \n"},
+    {"values after text left unread", "4 3 x 5 7\n", "0 0 0 3 \n", "0 0 0 0 3 \n"},
+    {"beyond the range becomes the limit", "2 1 3000000000\n", "1 2147483647 \n",
+     "2147483647 1 2147483647 \n"},
+    {"values after the limit left unread", "3 1 3000000000 5\n", "2147483647 1 2147483647 \n",
+     "2147483647 2147483647 1 2147483647 \n"},
+    {"below the range, later values unread", "3 2 -3000000000 4\n",
+     "-2147483648 -2147483648 2 \n", "-2147483648 -2147483648 -2147483648 2 \n"},
+};
+// clang-format on
+
+class BackOrFrontInput : public testing::TestWithParam<Arrangement> {};
+
+TEST_P(BackOrFrontInput, Prints) {
+    EXPECT_EQ(answer("back_or_front", GetParam().input), GetParam().back_or_front);
+    EXPECT_EQ(answer("back_or_front_extra", GetParam().input), GetParam().back_or_front_extra);
 }
 
-TEST(BackOrFront, SameInputToBoth) {
-    struct Row {
-        const char* input;
-        const char* back_or_front;
-        const char* back_or_front_extra;
-    };
-    const Row rows[] = {
-        {"6 4 2 7 3 9 1\n", "1 3 2 4 7 9 \n", "1 1 3 2 4 7 9 \n"},
-        {"5 1 2 3 4 5\n", "1 2 3 4 5 \n", "5 1 2 3 4 5 \n"},
-        {"1 8 9\n", "8 \n", "8 9 \n"},
-        {"0 8 9\n", "8 \n", "8 \n"},
-        {"-3 8 9\n", "8 \n", "8 \n"},
-        {"-2147483648 8 9\n", "8 \n", "8 \n"},
-        {"x 8 9\n", "0 \n", "0 \n"},
-        {"", "0 \n", "0 \n"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.input);
-        EXPECT_EQ(answer("back_or_front", row.input), row.back_or_front);
-        EXPECT_EQ(answer("back_or_front_extra", row.input), row.back_or_front_extra);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Table, BackOrFrontInput, testing::ValuesIn(arrangements), by_what);
 
 TEST(BackOrFront, LayoutOverLinesAndTabsDoesNotMatter) {
     for (const char* name : {"back_or_front", "back_or_front_extra"}) {

@@ -76,6 +76,6 @@ TEST_P(ObjectUnit, LinksIntoTheProgram) {
 INSTANTIATE_TEST_SUITE_P(Installed, ObjectUnit,
                          testing::Values(Case{"smooth_queue", "9\n", "12\n"},
                                          Case{"zero_triples", "6 -1 0 1 2 -1 -4\n", "3\n"}),
-                         [](const auto& p) { return std::string(p.param.what); });
+                         by_what);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -187,9 +188,17 @@ std::string answer(const std::string& name, const std::string& input) {
     return r.out;
 }
 
-void expect_answers(const std::string& name, const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(answer(name, c.input), c.expected);
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+
+std::string test_name(const std::string& what) {
+    std::string name;
+    for (const char c : what) {
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += c;
+        else if (!name.empty() && name.back() != '_')
+            name += '_';
     }
+    while (!name.empty() && name.back() == '_')
+        name.pop_back();
+    return name;
 }

@@ -4,8 +4,8 @@
 
 #include <sys/resource.h>
 
+#include <ostream>
 #include <string>
-#include <vector>
 
 struct Result {
     std::string out;
@@ -51,8 +51,14 @@ struct Case {
     std::string expected;
 };
 
-// Expects the answer of each case from the named program.
-void expect_answers(const std::string& name, const std::vector<Case>& cases);
+void PrintTo(const Case& c, std::ostream* os);
+
+// A test name made of a case's description: "four zeros: both move" gives
+// "four_zeros_both_move".
+std::string test_name(const std::string& what);
+
+// Names each case of a table after its description.
+inline constexpr auto by_what = [](const auto& info) { return test_name(info.param.what); };
 
 // True when the programs carry AddressSanitizer, whose shadow memory needs
 // far more address space than any limit a test sets.

@@ -98,13 +98,25 @@ const std::vector<Case> hostile = {
     {"more digits than fit", "99999999999999999999\n", saturated},
 };
 
-class SmoothHostile : public testing::TestWithParam<std::string> {};
+class SmoothHostile : public testing::TestWithParam<std::tuple<std::string, Case>> {};
 
-TEST_P(SmoothHostile, Answers) { expect_answers(GetParam(), hostile); }
+TEST_P(SmoothHostile, Prints) {
+    const auto& [name, c] = GetParam();
+    EXPECT_EQ(answer(name, c.input), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, SmoothHostile,
+                         testing::Combine(testing::ValuesIn(programs), testing::ValuesIn(hostile)),
+                         [](const auto& p) {
+                             return std::get<0>(p.param) + "_" +
+                                    test_name(std::get<1>(p.param).what);
+                         });
+
+class SmoothProgram : public testing::TestWithParam<std::string> {};
 
 // A program that kept going, or kept every multiple, for the largest count
 // would take seconds and gigabytes.
-TEST_P(SmoothHostile, LargestCountIsPromptAndSmall) {
+TEST_P(SmoothProgram, LargestCountIsPromptAndSmall) {
     if (sanitized)
         GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
     const Result r = run(program(GetParam()), "2147483647\n", memory_limit(64 << 20));
@@ -114,7 +126,41 @@ TEST_P(SmoothHostile, LargestCountIsPromptAndSmall) {
     EXPECT_LT(r.seconds, 2.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, SmoothHostile, testing::ValuesIn(programs),
+INSTANTIATE_TEST_SUITE_P(All, SmoothProgram, testing::ValuesIn(programs),
                          [](const auto& p) { return p.param; });
+
+// smooth_cursors keeps every multiple, 300 KB at n = 12690, so an
+// address-space limit between what starting up takes and what that needs
+// leaves it short. Stepping the limit up through that band, every run must
+// give either the answer or the report. smooth_queue and smooth_deque have
+// the same handler but hold a few thousand entries at most; no limit was
+// found at which they start and then run short, so theirs stays untested.
+TEST(SmoothCursors, RunningOutOfMemoryIsReported) {
+    if (sanitized)
+        GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
+    constexpr rlim_t step = 4 << 10;
+    rlim_t limit = 1 << 20;
+    while (run(program("smooth_cursors"), "0\n", memory_limit(limit)).out != "1\n") {
+        limit += step;
+        ASSERT_LT(limit, rlim_t{64} << 20) << "input 0 never answers";
+    }
+    int answered = 0, reported = 0;
+    for (const rlim_t end = limit + (2 << 20); limit < end; limit += step) {
+        SCOPED_TRACE("limit " + std::to_string(limit >> 10) + " KiB");
+        const Result r = run(program("smooth_cursors"), "12690\n", memory_limit(limit));
+        if (r.status == 0) {
+            EXPECT_EQ(r.out, "9216000000000000000\n");
+            EXPECT_EQ(r.err, "");
+            ++answered;
+        } else {
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err, "smooth_cursors: out of memory\n");
+            EXPECT_EQ(r.status, 1);
+            ++reported;
+        }
+    }
+    EXPECT_GT(reported, 0) << "no limit left it short";
+    EXPECT_GT(answered, 0) << "no limit let it answer";
+}
 
 }  // namespace

@@ -13,46 +13,47 @@
 
 namespace {
 
-TEST(ZeroTriples, CountsTheMatchesOfTheScan) {
-    expect_answers("zero_triples",
-                   {
-                       {"count 0", "0\n", "0\n"},
-                       {"two values, no sweep", "2 5 -5\n", "0\n"},
-                       {"no zero sum", "3 1 2 3\n", "0\n"},
-                       {"three zeros", "3 0 0 0\n", "1\n"},
-                       {"four zeros: both cursors move on a match", "4 0 0 0 0\n", "2\n"},
-                       {"five zeros", "5 0 0 0 0 0\n", "4\n"},
-                       {"repeated first value scanned again", "6 -1 0 1 2 -1 -4\n", "3\n"},
-                       {"runs of equal values not skipped", "4 -2 1 1 1\n", "1\n"},
-                       {"two runs of equal values", "6 -2 -2 1 1 1 1\n", "4\n"},
-                       {"repeated zeros with a pair", "5 0 0 0 1 -1\n", "2\n"},
-                       {"no repeats", "7 -3 -2 -1 0 1 2 3\n", "5\n"},
-                       {"unsorted input", "3 5 0 -5\n", "1\n"},
-                   });
+class ZeroTriplesInput : public testing::TestWithParam<Case> {};
+
+TEST_P(ZeroTriplesInput, Prints) {
+    EXPECT_EQ(answer("zero_triples", GetParam().input), GetParam().expected);
 }
 
-TEST(ZeroTriples, HostileInput) {
-    expect_answers(
-        "zero_triples",
-        {
-            {"empty input", "", "0\n"},
-            {"white space only", " \n\t", "0\n"},
-            {"count not a number", "x 0 0 0\n", "0\n"},
-            {"negative count", "-3 0 0 0\n", "0\n"},
-            {"most negative count", "-2147483648 0 0 0\n", "0\n"},
-            {"missing values count as 0", "3 5 -5\n", "1\n"},
-            {"values after the count-th unread", "3 0 0 0 7 7\n", "1\n"},
-            {"text read as 0", "3 -4 4 x\n", "1\n"},
-            {"values after text left unread", "3 5 x -5\n", "0\n"},
-            {"values after one beyond the range left unread", "3 9999999999 -2147483647 0\n",
-             "0\n"},
-            {"below the range", "3 -9999999999 2147483647 1\n", "0\n"},
-            {"largest values: the sum leaves 32 bits", "3 2147483647 2147483647 2\n", "0\n"},
-            {"smallest values: the sum leaves 32 bits", "3 -2147483648 -2147483648 0\n", "0\n"},
-            {"exact zero from extreme values", "3 -2147483648 2147483647 1\n", "1\n"},
-            {"partial sum leaves 32 bits", "3 -2147483648 -1 2147483647\n", "0\n"},
-        });
-}
+const Case scan[] = {
+    {"count 0", "0\n", "0\n"},
+    {"two values, no sweep", "2 5 -5\n", "0\n"},
+    {"no zero sum", "3 1 2 3\n", "0\n"},
+    {"three zeros", "3 0 0 0\n", "1\n"},
+    {"four zeros: both cursors move on a match", "4 0 0 0 0\n", "2\n"},
+    {"five zeros", "5 0 0 0 0 0\n", "4\n"},
+    {"repeated first value scanned again", "6 -1 0 1 2 -1 -4\n", "3\n"},
+    {"runs of equal values not skipped", "4 -2 1 1 1\n", "1\n"},
+    {"two runs of equal values", "6 -2 -2 1 1 1 1\n", "4\n"},
+    {"repeated zeros with a pair", "5 0 0 0 1 -1\n", "2\n"},
+    {"no repeats", "7 -3 -2 -1 0 1 2 3\n", "5\n"},
+    {"unsorted input", "3 5 0 -5\n", "1\n"},
+};
+
+const Case hostile[] = {
+    {"empty input", "", "0\n"},
+    {"white space only", " \n\t", "0\n"},
+    {"count not a number", "x 0 0 0\n", "0\n"},
+    {"negative count", "-3 0 0 0\n", "0\n"},
+    {"most negative count", "-2147483648 0 0 0\n", "0\n"},
+    {"missing values count as 0", "3 5 -5\n", "1\n"},
+    {"values after the count-th unread", "3 0 0 0 7 7\n", "1\n"},
+    {"text read as 0", "3 -4 4 x\n", "1\n"},
+    {"values after text left unread", "3 5 x -5\n", "0\n"},
+    {"values after one beyond the range left unread", "3 9999999999 -2147483647 0\n", "0\n"},
+    {"below the range", "3 -9999999999 2147483647 1\n", "0\n"},
+    {"largest values: the sum leaves 32 bits", "3 2147483647 2147483647 2\n", "0\n"},
+    {"smallest values: the sum leaves 32 bits", "3 -2147483648 -2147483648 0\n", "0\n"},
+    {"exact zero from extreme values", "3 -2147483648 2147483647 1\n", "1\n"},
+    {"partial sum leaves 32 bits", "3 -2147483648 -1 2147483647\n", "0\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scan, ZeroTriplesInput, testing::ValuesIn(scan), by_what);
+INSTANTIATE_TEST_SUITE_P(Hostile, ZeroTriplesInput, testing::ValuesIn(hostile), by_what);
 
 // Distinct values: the answer is the number of zero-sum triples, whatever
 // the order of the input.
