@@ -29,6 +29,8 @@
 #include <utility>
 #include <vector>
 
+#include "paths.h"
+
 namespace {
 
 [[noreturn]] void die(const std::string& what) {
@@ -166,6 +168,14 @@ std::string values(long long count, std::mt19937& rng, int low, int high, bool d
     return text + "\n";
 }
 
+// Where the build put the program of that name.
+std::string path(const std::string& name) {
+    for (const BuiltProgram& program : built_programs)
+        if (name == program.name)
+            return program.path;
+    die("the build gives no program " + name);
+}
+
 std::string machine(int cpu) {
     std::ifstream cpuinfo("/proc/cpuinfo");
     std::string line, model = "unknown CPU";
@@ -206,7 +216,6 @@ int main(int argc, char** argv) {
             die("cannot pin to CPU " + std::to_string(cpu) + ": " + std::strerror(errno));
     }
     const bool progress = isatty(2);
-    const std::string programs = PROGRAM_DIR, floors = FLOOR_DIR;
     const char* tmpdir = std::getenv("TMPDIR");
     std::string dir_template =
         std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") + "/numtools-bench-XXXXXX";
@@ -267,11 +276,12 @@ int main(int argc, char** argv) {
                 "against", "runs", "ms", "ref ms", "time x", "iqr", "KiB", "ref KiB", "mem x");
     std::fflush(stdout);
 
-    const std::set<std::string> ours = {"smooth_queue", "smooth_deque",  "smooth_cursors",
-                                        "zero_triples", "back_or_front", "back_or_front_extra"};
-    const auto path = [&](const std::string& name) {
-        return (ours.count(name) ? programs : floors) + "/" + name;
-    };
+    // Every program of the ladders is looked up before the first run.
+    for (const Point& p : points) {
+        path(p.program);
+        for (const std::string& reference : p.family->references)
+            path(reference);
+    }
     // Peak memory varies by a few pages from run to run with what the page
     // cache holds, which decides how much of a binary the kernel maps at a
     // fault; so it is the median of three runs, taken after the timed runs.
@@ -281,7 +291,7 @@ int main(int argc, char** argv) {
         if (fresh) {
             std::vector<long> kib;
             for (int run = 0; run < 3; ++run)
-                kib.push_back(std::stol(output(floors + "/peak", {path(name)}, input)));
+                kib.push_back(std::stol(output(path("peak"), {path(name)}, input)));
             std::sort(kib.begin(), kib.end());
             it->second = kib[1];
         }
@@ -379,7 +389,7 @@ int main(int argc, char** argv) {
     const std::string csv_path = write_input(out, "bench.csv", table);
     std::printf("\nfigures in %s\n", csv_path.c_str());
     // gnuplot draws the plots; without it the table and the figures stand.
-    const std::string plots = std::string(PLOT_SCRIPT);
+    const std::string plots = plot_script;
     const std::string dir_arg = "dir='" + out + "'";
     char* const gnuplot_argv[] = {const_cast<char*>("gnuplot"), const_cast<char*>("-e"),
                                   const_cast<char*>(dir_arg.c_str()),
