@@ -20,11 +20,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <random>
 #include <set>
 #include <string>
+#include <system_error>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -177,6 +179,50 @@ void pin_to_cpu(int cpu) {
     if (sched_setaffinity(0, sizeof set, &set) != 0)
         die("cannot pin to CPU " + std::to_string(cpu) + ": " + std::strerror(errno));
 }
+
+// bench.csv in the folder --out names, which is made with its parents and
+// the file opened before the first run, so that a folder that cannot be
+// written fails at once. The file is written only at the end: a run that
+// stops early leaves the figures of the last one.
+class CsvFile {
+   public:
+    explicit CsvFile(const std::string& dir) : path_(dir + "/bench.csv") {
+        std::error_code error;
+        std::filesystem::create_directories(dir, error);
+        if (error)
+            fail(error.message());
+        fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        if (fd_ < 0)
+            fail(std::strerror(errno));
+    }
+    CsvFile(const CsvFile&) = delete;
+    CsvFile& operator=(const CsvFile&) = delete;
+
+    const std::string& path() const { return path_; }
+
+    void write(const std::string& text) {
+        if (ftruncate(fd_, 0) != 0)
+            fail(std::strerror(errno));
+        for (std::size_t done = 0; done < text.size();) {
+            const ssize_t n = ::write(fd_, text.data() + done, text.size() - done);
+            if (n < 0 && errno != EINTR)
+                fail(std::strerror(errno));
+            done += n > 0 ? static_cast<std::size_t>(n) : 0;
+        }
+        const int closed = close(fd_);
+        fd_ = -1;
+        if (closed != 0)
+            fail(std::strerror(errno));
+    }
+
+   private:
+    [[noreturn]] void fail(const std::string& reason) const {
+        die("cannot write " + path_ + ": " + reason);
+    }
+
+    std::string path_;
+    int fd_ = -1;
+};
 
 // --- The ladders
 
@@ -478,16 +524,13 @@ void add_csv_rows(CsvRows& rows, const Point& p, const Measurement& m, Peaks& pe
         add_csv_row(rows, p, references[r], m.ref_ms[r], floor_ms, peaks);
 }
 
-std::string write_csv(const std::string& out, const CsvRows& rows) {
-    const std::string path = out + "/bench.csv";
-    std::ofstream file(path);
-    file << "family,program,workload,size,runs,median_ms,q1_ms,q3_ms,peak_kib,above_start_ms\n";
+// Writes the rows under their header.
+void write_csv(CsvFile& file, const CsvRows& rows) {
+    std::string text =
+        "family,program,workload,size,runs,median_ms,q1_ms,q3_ms,peak_kib,above_start_ms\n";
     for (const auto& row : rows)
-        file << row.second;
-    file.close();
-    if (!file)
-        die("cannot write " + path);
-    return path;
+        text += row.second;
+    file.write(text);
 }
 
 // gnuplot draws the plots; without it the table and the figures stand.
@@ -513,6 +556,7 @@ int main(int argc, char** argv) {
     const Options options = read_options(argc, argv);
     if (options.cpu >= 0)
         pin_to_cpu(options.cpu);
+    CsvFile csv(options.out);
     const Families families;
     const std::string dir = make_input_dir();
     const std::vector<Point> points = ladders(families, options.quick, dir);
@@ -531,7 +575,8 @@ int main(int argc, char** argv) {
         progress.clear();
         print_table_rows(p, m, peaks);
     }
-    std::printf("\nfigures in %s\n", write_csv(options.out, rows).c_str());
+    write_csv(csv, rows);
+    std::printf("\nfigures in %s\n", csv.path().c_str());
     draw_plots(options.out);
     remove_inputs(dir, points);
     return 0;
