@@ -2,12 +2,35 @@
 // sizes, prints a table, writes every figure to bench.csv and plots it.
 //
 // usage: bench [--quick] [--cpu N] [--out DIR]
+//   --quick    a short ladder, each point run for 0.2 s and at least two
+//              rounds instead of 1 s and three
+//   --cpu N    pin the driver, and so every program it starts, to CPU N
+//   --out DIR  write bench.csv and the plots in DIR, made if missing
+//              (default: the current folder)
 //
 // A measurement runs the program and its references in mirrored rounds
 // (P R1 R2 R2 R1 P) until its time budget is spent. Each reference run is
 // paired with the program run beside it, so the ratio of a pair sees the
 // same machine; the table gives the median and interquartile range of those
 // ratios. Peak memory comes from the small launcher `peak`.
+//
+// bench.csv has a header line and one row for each program and each
+// reference at each size, with these columns:
+//   family          smooth, zero_triples or back_or_front
+//   program         the program or reference that ran
+//   workload        n (the input is the count n), distinct (distinct
+//                   values), repeated (values from -100 to 100) or values
+//                   (any int values)
+//   size            n, or how many values the input holds
+//   runs            how many times it ran
+//   median_ms       the median wall time of a run, in milliseconds
+//   q1_ms, q3_ms    its first and third quartiles
+//   peak_kib        peak resident memory in KiB, the median of three runs
+//   above_start_ms  the median of each run's time less that of the
+//                   start-up floor's run in the same place of the round;
+//                   empty where the family has no start-up floor
+// A reference measured beside several programs at one size has the row of
+// the first.
 #include <fcntl.h>
 #include <sched.h>
 #include <spawn.h>
@@ -490,14 +513,12 @@ void print_table_rows(const Point& p, const Measurement& m, Peaks& peaks) {
 }
 
 // The rows of bench.csv, sorted so that each program's ladder stands in one
-// block, which gnuplot draws as one line. A reference measured beside
-// several programs at one point keeps the figures of the first.
+// block, which gnuplot draws as one line.
 using CsvRows = std::map<std::tuple<std::string, std::string, std::string, long long>, std::string>;
 
-// Where the point has a start-up floor, a row also gives the median time
-// above it: the difference of each run to the floor's run in the same place
-// of the round, which leaves out how the machine's speed drifts between
-// points.
+// The time above the start-up floor pairs each run with the floor's run in
+// the same place of the round, which leaves out how the machine's speed
+// drifts between points.
 void add_csv_row(CsvRows& rows, const Point& p, const Program& program,
                  const std::vector<double>& ms, const std::vector<double>* floor_ms, Peaks& peaks) {
     const Spread s = spread(ms);
