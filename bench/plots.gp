@@ -7,13 +7,12 @@ set datafile columnheaders
 csv = dir."/bench.csv"
 is(family, program, workload) = strcol("family") eq family && strcol("program") eq program \
     && strcol("workload") eq workload
-set terminal svg size 720,480 dynamic font "sans,12" background "white" noenhanced
 set grid
 set key top left
 set fit quiet nolog
 
-set output dir."/smooth.svg"
 set terminal svg size 960,420 dynamic font "sans,12" background "white" noenhanced
+set output dir."/smooth.svg"
 set multiplot layout 1,2 title "Smooth-number programs against n"
 set xlabel "n"
 set yrange [0:*]
