@@ -29,22 +29,50 @@ plot for [p in "smooth_queue smooth_deque smooth_cursors plain_merge"] \
     csv using (is("smooth", p, "n") && column("size") <= 12690 ? column("size") : NaN) \
         :"above_start_ms" with linespoints title p
 unset multiplot
-set terminal svg size 720,480 dynamic font "sans,12" background "white" noenhanced
 
+set terminal svg size 720,480 dynamic font "sans,12" background "white" noenhanced
 set output dir."/zero_triples.svg"
-set title "zero_triples: time of a run against the number of distinct values"
+set title "zero_triples and the plain scan against the number of values"
 set xlabel "values"
+set ylabel "ms (median; bars: quartiles)"
+set logscale xy
+# The ladder doubles: a tic at each of its sizes.
+stats csv using (is("zero_triples", "zero_triples", "distinct") ? column("size") : NaN) \
+    name "sizes" nooutput
+set xrange [sizes_min / 1.4 : sizes_max * 1.4]
+set xtics sizes_min, 2
+set format x "%g"
+set key bottom right
 a = 1e-6
 quadratic(x) = a * x**2
 fit quadratic(x) csv using (is("zero_triples", "zero_triples", "distinct") ? column("size") : NaN) \
     :"median_ms" via a
-set pointsize 1.5
-plot for [p in "zero_triples plain_scan"] \
-    csv using (is("zero_triples", p, "distinct") ? column("size") : NaN):"median_ms":"q1_ms":"q3_ms" with yerrorbars title p, \
-    quadratic(x) with lines dashtype 2 title sprintf("%.3g ms · values²", a)
+fitted(x) = x >= sizes_min && x <= sizes_max ? quadratic(x) : NaN
+# Each program's points stand a little to its own side of their size, so
+# that neither hides the other; filled marks are distinct values, open
+# ones values from -100 to 100. A lone point is drawn with yerrorlines
+# too: with yerrorbars, gnuplot 5.4 scales y to the rows filtered out.
+scans = "zero_triples plain_scan"
+aside(i) = i == 1 ? 0.96 : 1.04
+filled(i) = i == 1 ? 7 : 5
+hollow(i) = i == 1 ? 6 : 4
+plot for [i = 1:2] csv \
+        using (is("zero_triples", word(scans, i), "distinct") ? column("size") * aside(i) : NaN) \
+        :"median_ms":"q1_ms":"q3_ms" \
+        with yerrorlines linecolor i pointtype filled(i) pointsize 1.5 \
+        title word(scans, i).", distinct values", \
+    for [i = 1:2] csv \
+        using (is("zero_triples", word(scans, i), "repeated") ? column("size") * aside(i) : NaN) \
+        :"median_ms":"q1_ms":"q3_ms" \
+        with yerrorlines linecolor i pointtype hollow(i) pointsize 2 \
+        title word(scans, i).", values in -100..100", \
+    fitted(x) with lines dashtype 2 linecolor "gray40" title sprintf("%.3g ms · values²", a)
 
 set terminal svg size 960,420 dynamic font "sans,12" background "white" noenhanced
 set output dir."/back_or_front.svg"
+set key top left
+set xrange [*:*]
+set xtics autofreq
 set multiplot layout 1,2 title "Back-or-front programs against the number of values"
 set logscale xy
 set format x "%.0s%c"
