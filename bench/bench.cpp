@@ -2,12 +2,35 @@
 // sizes, prints a table, writes every figure to bench.csv and plots it.
 //
 // usage: bench [--quick] [--cpu N] [--out DIR]
+//   --quick    a short ladder, each point run for 0.2 s and at least two
+//              rounds instead of 1 s and three
+//   --cpu N    pin the driver, and so every program it starts, to CPU N
+//   --out DIR  write bench.csv and the plots in DIR, made if missing
+//              (default: the current folder)
 //
 // A measurement runs the program and its references in mirrored rounds
 // (P R1 R2 R2 R1 P) until its time budget is spent. Each reference run is
 // paired with the program run beside it, so the ratio of a pair sees the
 // same machine; the table gives the median and interquartile range of those
 // ratios. Peak memory comes from the small launcher `peak`.
+//
+// bench.csv has a header line and one row for each program and each
+// reference at each size, with these columns:
+//   family          smooth, zero_triples or back_or_front
+//   program         the program or reference that ran
+//   workload        n (the input is the count n), distinct (distinct
+//                   values), repeated (values from -100 to 100) or values
+//                   (any int values)
+//   size            n, or how many values the input holds
+//   runs            how many times it ran
+//   median_ms       the median wall time of a run, in milliseconds
+//   q1_ms, q3_ms    its first and third quartiles
+//   peak_kib        peak resident memory in KiB, the median of three runs
+//   above_start_ms  the median of each run's time less that of the
+//                   start-up floor's run in the same place of the round;
+//                   empty where the family has no start-up floor
+// A reference measured beside several programs at one size has the row of
+// the first.
 #include <fcntl.h>
 #include <sched.h>
 #include <spawn.h>
@@ -20,14 +43,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <random>
 #include <set>
 #include <string>
+#include <system_error>
 #include <tuple>
 #include <utility>
 #include <vector>
+
+#include "paths.h"
 
 namespace {
 
@@ -40,6 +67,19 @@ using Clock = std::chrono::steady_clock;
 
 double seconds_since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// A program the driver runs, and where the build put it.
+struct Program {
+    std::string name;
+    std::string path;
+};
+
+Program built(const std::string& name) {
+    for (const BuiltProgram& program : built_programs)
+        if (name == program.name)
+            return {name, program.path};
+    die("the build gives no program " + name);
 }
 
 // Starts path with standard input from a file and standard output to a
@@ -68,10 +108,19 @@ void wait_ok(pid_t pid, const std::string& path, const std::string& input) {
         die(path + " failed on " + input);
 }
 
+// Where the timed runs write: /dev/null, opened once.
+int dev_null() {
+    static const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null < 0)
+        die(std::string("/dev/null: ") + std::strerror(errno));
+    return null;
+}
+
 // The wall time of one run, in milliseconds.
-double timed_run(const std::string& path, const std::string& input, int null) {
+double timed_run(const Program& program, const std::string& input) {
+    const int null = dev_null();
     const auto start = Clock::now();
-    wait_ok(spawn(path, {}, input, null), path, input);
+    wait_ok(spawn(program.path, {}, input, null), program.path, input);
     return seconds_since(start) * 1000;
 }
 
@@ -110,18 +159,108 @@ Spread spread(std::vector<double> v) {
     return {at(0.5), at(0.25), at(0.75)};
 }
 
+// --- The options
+
+struct Options {
+    bool quick = false;
+    int cpu = -1;  // not pinned
+    std::string out = ".";
+};
+
+[[noreturn]] void usage() {
+    std::fprintf(stderr, "usage: bench [--quick] [--cpu N] [--out DIR]\n");
+    std::exit(2);
+}
+
+Options read_options(int argc, char** argv) {
+    Options options;
+    for (int k = 1; k < argc; ++k) {
+        const std::string arg = argv[k];
+        if (arg == "--quick") {
+            options.quick = true;
+        } else if (arg == "--cpu" && k + 1 < argc) {
+            char* end = nullptr;
+            errno = 0;
+            const long cpu = std::strtol(argv[++k], &end, 10);
+            if (end == argv[k] || *end != '\0' || errno != 0 || cpu < 0 || cpu >= CPU_SETSIZE)
+                usage();
+            options.cpu = static_cast<int>(cpu);
+        } else if (arg == "--out" && k + 1 < argc) {
+            options.out = argv[++k];
+        } else {
+            usage();
+        }
+    }
+    return options;
+}
+
+// The children inherit the mask, so every run shares this one CPU.
+void pin_to_cpu(int cpu) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(cpu, &set);
+    if (sched_setaffinity(0, sizeof set, &set) != 0)
+        die("cannot pin to CPU " + std::to_string(cpu) + ": " + std::strerror(errno));
+}
+
+// bench.csv in the folder --out names, which is made with its parents and
+// the file opened before the first run, so that a folder that cannot be
+// written fails at once. The file is written only at the end: a run that
+// stops early leaves the figures of the last one.
+class CsvFile {
+   public:
+    explicit CsvFile(const std::string& dir) : path_(dir + "/bench.csv") {
+        std::error_code error;
+        std::filesystem::create_directories(dir, error);
+        if (error)
+            fail(error.message());
+        fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        if (fd_ < 0)
+            fail(std::strerror(errno));
+    }
+    CsvFile(const CsvFile&) = delete;
+    CsvFile& operator=(const CsvFile&) = delete;
+
+    const std::string& path() const { return path_; }
+
+    void write(const std::string& text) {
+        if (ftruncate(fd_, 0) != 0)
+            fail(std::strerror(errno));
+        for (std::size_t done = 0; done < text.size();) {
+            const ssize_t n = ::write(fd_, text.data() + done, text.size() - done);
+            if (n < 0 && errno != EINTR)
+                fail(std::strerror(errno));
+            done += n > 0 ? static_cast<std::size_t>(n) : 0;
+        }
+        const int closed = close(fd_);
+        fd_ = -1;
+        if (closed != 0)
+            fail(std::strerror(errno));
+    }
+
+   private:
+    [[noreturn]] void fail(const std::string& reason) const {
+        die("cannot write " + path_ + ": " + reason);
+    }
+
+    std::string path_;
+    int fd_ = -1;
+};
+
+// --- The ladders
+
 // What the points of one family share: the programs they are measured
 // against, and what those are.
 struct Family {
     std::string name;  // smooth, zero_triples or back_or_front
-    std::vector<std::string> references;
+    std::vector<Program> references;
     bool same_answer;     // the first reference prints what the program prints
     bool start_up_floor;  // the last reference only starts up, reads and prints
 };
 
 struct Point {
     const Family* family;
-    std::string program;
+    Program program;
     std::string workload;  // n, distinct, repeated or values
     long long size;
     std::string input;  // a file
@@ -137,6 +276,15 @@ std::string label(const Point& p) {
     return size + " " + p.workload;
 }
 
+// A fresh folder for the inputs, under TMPDIR.
+std::string make_input_dir() {
+    const char* tmpdir = std::getenv("TMPDIR");
+    std::string dir = std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") + "/numtools-bench-XXXXXX";
+    if (mkdtemp(dir.data()) == nullptr)
+        die("mkdtemp " + dir + ": " + std::strerror(errno));
+    return dir;
+}
+
 std::string write_input(const std::string& dir, const std::string& name, const std::string& text) {
     const std::string path = dir + "/" + name;
     std::ofstream file(path);
@@ -145,6 +293,12 @@ std::string write_input(const std::string& dir, const std::string& name, const s
     if (!file)
         die("cannot write " + path);
     return path;
+}
+
+void remove_inputs(const std::string& dir, const std::vector<Point>& points) {
+    for (const Point& p : points)
+        std::remove(p.input.c_str());
+    rmdir(dir.c_str());
 }
 
 std::string values(long long count, std::mt19937& rng, int low, int high, bool distinct) {
@@ -166,6 +320,164 @@ std::string values(long long count, std::mt19937& rng, int low, int high, bool d
     return text + "\n";
 }
 
+// The families, each with its references found in the build.
+struct Families {
+    Family smooth{"smooth", {built("plain_merge"), built("one_number")}, true, true};
+    Family scan{"zero_triples", {built("plain_scan")}, true, false};
+    Family arrangement{"back_or_front", {built("read_print")}, false, false};
+};
+
+// Writes the inputs of every point into dir, from a fixed seed. Table rows
+// are the sizes a reader compares; the others fill the plots.
+std::vector<Point> ladders(const Families& f, bool quick, const std::string& dir) {
+    std::mt19937 rng(20261222);
+    std::vector<Point> points;
+    const std::vector<long long> smooth_sizes =
+        quick ? std::vector<long long>{0, 1000, 12690, 2147483647}
+              : std::vector<long long>{0, 1000, 2000, 4000, 6000, 8000, 10000, 12690, 2147483647};
+    for (const long long n : smooth_sizes) {
+        const std::string input =
+            write_input(dir, "smooth_" + std::to_string(n), std::to_string(n) + "\n");
+        const bool in_table = n == 1000 || n == 12690 || n == 2147483647;
+        for (const char* program : {"smooth_queue", "smooth_deque", "smooth_cursors"})
+            points.push_back({&f.smooth, built(program), "n", n, input, in_table});
+    }
+    const std::vector<long long> scan_sizes =
+        quick ? std::vector<long long>{2500, 5000, 10000}
+              : std::vector<long long>{2500, 5000, 10000, 20000, 40000};
+    for (const long long n : scan_sizes) {
+        const int range = static_cast<int>(10 * n);
+        const std::string input =
+            write_input(dir, "distinct_" + std::to_string(n), values(n, rng, -range, range, true));
+        points.push_back({&f.scan, built("zero_triples"), "distinct", n, input, n >= 5000});
+    }
+    if (!quick) {
+        const std::string input =
+            write_input(dir, "repeated_20000", values(20000, rng, -100, 100, false));
+        points.push_back({&f.scan, built("zero_triples"), "repeated", 20000, input, true});
+    }
+    const std::vector<long long> arrangement_sizes =
+        quick ? std::vector<long long>{10000, 100000, 1000000}
+              : std::vector<long long>{10000, 100000, 1000000, 10000000};
+    for (const long long n : arrangement_sizes) {
+        const std::string input = write_input(dir, "values_" + std::to_string(n),
+                                              values(n, rng, -2147483647 - 1, 2147483647, false));
+        for (const char* program : {"back_or_front", "back_or_front_extra"})
+            points.push_back({&f.arrangement, built(program), "values", n, input, n >= 100000});
+    }
+    return points;
+}
+
+// --- The measuring
+
+// Progress on a terminal: which point, and how far it has gone.
+class Progress {
+   public:
+    explicit Progress(std::size_t points) : points_(points) {}
+
+    void next(const Point& p) {
+        ++at_;
+        point_ = &p;
+        show("first runs");
+    }
+
+    void show(const std::string& how_far) const {
+        if (on_)
+            std::fprintf(stderr, "\r\033[K[%zu/%zu] %s, %s: %s", at_, points_,
+                         point_->program.name.c_str(), label(*point_).c_str(), how_far.c_str());
+    }
+
+    void clear() const {
+        if (on_)
+            std::fprintf(stderr, "\r\033[K");
+    }
+
+   private:
+    bool on_ = isatty(2);
+    std::size_t points_, at_ = 0;
+    const Point* point_ = nullptr;
+};
+
+void check_same_answer(const Point& p) {
+    if (!p.family->same_answer)
+        return;
+    const Program& reference = p.family->references[0];
+    if (output(p.program.path, {}, p.input) != output(reference.path, {}, p.input))
+        die(reference.name + " and " + p.program.name + " disagree on " + p.input);
+}
+
+// How long a point runs: rounds until the seconds are spent, but at least
+// `least` and at most `most` of them.
+struct Budget {
+    double seconds;
+    int least, most;
+};
+
+// The times of the runs at one point, in the order they ran, and the ratio
+// of each program run to the reference run beside it.
+struct Measurement {
+    std::vector<double> ms;
+    std::vector<std::vector<double>> ref_ms, ratios;  // one for each reference
+};
+
+Measurement measure(const Point& p, const Budget& budget, const Progress& progress) {
+    const std::vector<Program>& references = p.family->references;
+    const std::size_t refs = references.size();
+    Measurement m;
+    m.ref_ms.resize(refs);
+    m.ratios.resize(refs);
+    const auto start = Clock::now();
+    auto shown = start;
+    for (int round = 0;
+         round < budget.least || (round < budget.most && seconds_since(start) < budget.seconds);
+         ++round) {
+        const double first = timed_run(p.program, p.input);
+        std::vector<double> firsts(refs);
+        for (std::size_t r = 0; r < refs; ++r)
+            firsts[r] = timed_run(references[r], p.input);
+        std::vector<double> lasts(refs);
+        for (std::size_t r = refs; r-- > 0;)
+            lasts[r] = timed_run(references[r], p.input);
+        const double last = timed_run(p.program, p.input);
+        m.ms.insert(m.ms.end(), {first, last});
+        for (std::size_t r = 0; r < refs; ++r) {
+            m.ref_ms[r].insert(m.ref_ms[r].end(), {firsts[r], lasts[r]});
+            m.ratios[r].insert(m.ratios[r].end(), {first / firsts[r], last / lasts[r]});
+        }
+        if (seconds_since(shown) > 0.2) {
+            shown = Clock::now();
+            progress.show(std::to_string(m.ms.size()) + " runs of the program, " +
+                          std::to_string(static_cast<int>(seconds_since(start))) + " s");
+        }
+    }
+    return m;
+}
+
+// Peak memory varies by a few pages from run to run with what the page
+// cache holds, which decides how much of a binary the kernel maps at a
+// fault; so it is the median of three runs, taken after the timed runs,
+// once for each program and input.
+class Peaks {
+   public:
+    long kib(const Program& program, const std::string& input) {
+        auto [it, fresh] = kib_.try_emplace({program.name, input}, 0);
+        if (fresh) {
+            std::vector<long> runs;
+            for (int run = 0; run < 3; ++run)
+                runs.push_back(std::stol(output(launcher_.path, {program.path}, input)));
+            std::sort(runs.begin(), runs.end());
+            it->second = runs[1];
+        }
+        return it->second;
+    }
+
+   private:
+    Program launcher_ = built("peak");
+    std::map<std::pair<std::string, std::string>, long> kib_;
+};
+
+// --- The report
+
 std::string machine(int cpu) {
     std::ifstream cpuinfo("/proc/cpuinfo");
     std::string line, model = "unknown CPU";
@@ -178,224 +490,115 @@ std::string machine(int cpu) {
            (cpu < 0 ? "not pinned" : "pinned to CPU " + std::to_string(cpu));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    bool quick = false;
-    int cpu = -1;
-    std::string out = ".";
-    for (int k = 1; k < argc; ++k) {
-        const std::string arg = argv[k];
-        if (arg == "--quick") {
-            quick = true;
-        } else if (arg == "--cpu" && k + 1 < argc) {
-            cpu = std::atoi(argv[++k]);
-        } else if (arg == "--out" && k + 1 < argc) {
-            out = argv[++k];
-        } else {
-            std::fprintf(stderr, "usage: bench [--quick] [--cpu N] [--out DIR]\n");
-            return 2;
-        }
-    }
-    if (cpu >= 0) {
-        // The children inherit the mask, so every run shares this one CPU.
-        cpu_set_t set;
-        CPU_ZERO(&set);
-        CPU_SET(cpu, &set);
-        if (sched_setaffinity(0, sizeof set, &set) != 0)
-            die("cannot pin to CPU " + std::to_string(cpu) + ": " + std::strerror(errno));
-    }
-    const bool progress = isatty(2);
-    const std::string programs = PROGRAM_DIR, floors = FLOOR_DIR;
-    const char* tmpdir = std::getenv("TMPDIR");
-    std::string dir_template =
-        std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") + "/numtools-bench-XXXXXX";
-    if (mkdtemp(dir_template.data()) == nullptr)
-        die("mkdtemp " + dir_template + ": " + std::strerror(errno));
-    const std::string dir = dir_template;
-    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (null < 0)
-        die(std::string("/dev/null: ") + std::strerror(errno));
-
-    // The ladders. Table rows are the sizes a reader compares; the others
-    // fill the plots.
-    std::mt19937 rng(20261222);
-    const Family smooth{"smooth", {"plain_merge", "one_number"}, true, true};
-    const Family scan{"zero_triples", {"plain_scan"}, true, false};
-    const Family arrangement{"back_or_front", {"read_print"}, false, false};
-    std::vector<Point> points;
-    const std::vector<long long> smooth_sizes =
-        quick ? std::vector<long long>{0, 1000, 12690, 2147483647}
-              : std::vector<long long>{0, 1000, 2000, 4000, 6000, 8000, 10000, 12690, 2147483647};
-    for (const long long n : smooth_sizes) {
-        const std::string input =
-            write_input(dir, "smooth_" + std::to_string(n), std::to_string(n) + "\n");
-        const bool in_table = n == 1000 || n == 12690 || n == 2147483647;
-        for (const char* program : {"smooth_queue", "smooth_deque", "smooth_cursors"})
-            points.push_back({&smooth, program, "n", n, input, in_table});
-    }
-    const std::vector<long long> scan_sizes =
-        quick ? std::vector<long long>{2500, 5000, 10000}
-              : std::vector<long long>{2500, 5000, 10000, 20000, 40000};
-    for (const long long n : scan_sizes) {
-        const int range = static_cast<int>(10 * n);
-        const std::string input =
-            write_input(dir, "distinct_" + std::to_string(n), values(n, rng, -range, range, true));
-        points.push_back({&scan, "zero_triples", "distinct", n, input, n >= 5000});
-    }
-    if (!quick) {
-        const std::string input =
-            write_input(dir, "repeated_20000", values(20000, rng, -100, 100, false));
-        points.push_back({&scan, "zero_triples", "repeated", 20000, input, true});
-    }
-    const std::vector<long long> arrangement_sizes =
-        quick ? std::vector<long long>{10000, 100000, 1000000}
-              : std::vector<long long>{10000, 100000, 1000000, 10000000};
-    for (const long long n : arrangement_sizes) {
-        const std::string input = write_input(dir, "values_" + std::to_string(n),
-                                              values(n, rng, -2147483647 - 1, 2147483647, false));
-        for (const char* program : {"back_or_front", "back_or_front_extra"})
-            points.push_back({&arrangement, program, "values", n, input, n >= 100000});
-    }
-
-    const double budget = quick ? 0.2 : 1.0;  // seconds of runs per point
-    const int least = quick ? 2 : 3;          // rounds, however long they take
-    const int most = 500;
-
+void print_table_head(int cpu) {
     std::printf("%s\n\n", machine(cpu).c_str());
     std::printf("%-20s %-19s %-12s %5s %9s %9s %7s %6s %8s %8s %6s\n", "program", "workload",
                 "against", "runs", "ms", "ref ms", "time x", "iqr", "KiB", "ref KiB", "mem x");
     std::fflush(stdout);
+}
 
-    const std::set<std::string> ours = {"smooth_queue", "smooth_deque",  "smooth_cursors",
-                                        "zero_triples", "back_or_front", "back_or_front_extra"};
-    const auto path = [&](const std::string& name) {
-        return (ours.count(name) ? programs : floors) + "/" + name;
-    };
-    // Peak memory varies by a few pages from run to run with what the page
-    // cache holds, which decides how much of a binary the kernel maps at a
-    // fault; so it is the median of three runs, taken after the timed runs.
-    std::map<std::pair<std::string, std::string>, long> peaks;
-    const auto peak = [&](const std::string& name, const std::string& input) {
-        auto [it, fresh] = peaks.try_emplace({name, input}, 0);
-        if (fresh) {
-            std::vector<long> kib;
-            for (int run = 0; run < 3; ++run)
-                kib.push_back(std::stol(output(floors + "/peak", {path(name)}, input)));
-            std::sort(kib.begin(), kib.end());
-            it->second = kib[1];
-        }
-        return it->second;
-    };
-
-    // The rows of bench.csv, sorted so that each program's ladder stands in
-    // one block, which gnuplot draws as one line. Where the point has a
-    // start-up floor, a row also gives the median time above it: the
-    // difference of each run to the floor's run in the same place of the
-    // round, which leaves out how the machine's speed drifts between points.
-    std::map<std::tuple<std::string, std::string, std::string, long long>, std::string> csv;
-    const auto csv_row = [&](const Point& p, const std::string& name, const std::vector<double>& ms,
-                             const std::vector<double>* floor_ms) {
-        const Spread s = spread(ms);
-        char above[32] = "";
-        if (floor_ms != nullptr) {
-            std::vector<double> differences;
-            for (std::size_t i = 0; i < ms.size(); ++i)
-                differences.push_back(ms[i] - (*floor_ms)[i]);
-            std::snprintf(above, sizeof above, "%.4f", spread(differences).median);
-        }
-        char row[256];
-        std::snprintf(row, sizeof row, "%s,%s,%s,%lld,%zu,%.4f,%.4f,%.4f,%ld,%s\n",
-                      p.family->name.c_str(), name.c_str(), p.workload.c_str(), p.size, ms.size(),
-                      s.median, s.q1, s.q3, peak(name, p.input), above);
-        csv.try_emplace({p.family->name, name, p.workload, p.size}, row);
-    };
-
-    for (std::size_t k = 0; k < points.size(); ++k) {
-        const Point& p = points[k];
-        const std::string program = path(p.program);
-        // Progress on a terminal: which point, and how far it has gone.
-        const auto show = [&](const std::string& how_far) {
-            if (progress)
-                std::fprintf(stderr, "\r\033[K[%zu/%zu] %s, %s: %s", k + 1, points.size(),
-                             p.program.c_str(), label(p).c_str(), how_far.c_str());
-        };
-        show("first runs");
-        const std::vector<std::string>& references = p.family->references;
-        if (p.family->same_answer &&
-            output(program, {}, p.input) != output(path(references[0]), {}, p.input))
-            die(references[0] + " and " + p.program + " disagree on " + p.input);
-
-        const std::size_t refs = references.size();
-        std::vector<double> ms;
-        std::vector<std::vector<double>> ref_ms(refs), ratios(refs);
-        const auto start = Clock::now();
-        auto shown = start;
-        for (int round = 0; round < least || (round < most && seconds_since(start) < budget);
-             ++round) {
-            const double first = timed_run(program, p.input, null);
-            std::vector<double> firsts(refs);
-            for (std::size_t r = 0; r < refs; ++r)
-                firsts[r] = timed_run(path(references[r]), p.input, null);
-            std::vector<double> lasts(refs);
-            for (std::size_t r = refs; r-- > 0;)
-                lasts[r] = timed_run(path(references[r]), p.input, null);
-            const double last = timed_run(program, p.input, null);
-            ms.insert(ms.end(), {first, last});
-            for (std::size_t r = 0; r < refs; ++r) {
-                ref_ms[r].insert(ref_ms[r].end(), {firsts[r], lasts[r]});
-                ratios[r].insert(ratios[r].end(), {first / firsts[r], last / lasts[r]});
-            }
-            if (seconds_since(shown) > 0.2) {
-                shown = Clock::now();
-                show(std::to_string(ms.size()) + " runs of the program, " +
-                     std::to_string(static_cast<int>(seconds_since(start))) + " s");
-            }
-        }
-
-        show("peak memory");
-        const std::vector<double>* floor_ms = p.family->start_up_floor ? &ref_ms.back() : nullptr;
-        csv_row(p, p.program, ms, floor_ms);
-        for (std::size_t r = 0; r < refs; ++r)
-            csv_row(p, references[r], ref_ms[r], floor_ms);
-        if (progress)
-            std::fprintf(stderr, "\r\033[K");
-        for (std::size_t r = 0; r < refs && p.in_table; ++r) {
-            const Spread ratio = spread(ratios[r]);
-            const long kib = peak(p.program, p.input), ref_kib = peak(references[r], p.input);
-            std::printf("%-20s %-19s %-12s %5zu %9.3f %9.3f %7.2f %6.2f %8ld %8ld %6.2f\n",
-                        p.program.c_str(), label(p).c_str(), references[r].c_str(), ms.size(),
-                        spread(ms).median, spread(ref_ms[r]).median, ratio.median,
-                        ratio.q3 - ratio.q1, kib, ref_kib,
-                        static_cast<double>(kib) / static_cast<double>(ref_kib));
-            std::fflush(stdout);
-        }
+// One row for each reference, where the point is one the table shows.
+void print_table_rows(const Point& p, const Measurement& m, Peaks& peaks) {
+    const std::vector<Program>& references = p.family->references;
+    for (std::size_t r = 0; r < references.size() && p.in_table; ++r) {
+        const Spread ratio = spread(m.ratios[r]);
+        const long kib = peaks.kib(p.program, p.input), ref_kib = peaks.kib(references[r], p.input);
+        std::printf("%-20s %-19s %-12s %5zu %9.3f %9.3f %7.2f %6.2f %8ld %8ld %6.2f\n",
+                    p.program.name.c_str(), label(p).c_str(), references[r].name.c_str(),
+                    m.ms.size(), spread(m.ms).median, spread(m.ref_ms[r]).median, ratio.median,
+                    ratio.q3 - ratio.q1, kib, ref_kib,
+                    static_cast<double>(kib) / static_cast<double>(ref_kib));
+        std::fflush(stdout);
     }
+}
 
-    std::string table =
+// The rows of bench.csv, sorted so that each program's ladder stands in one
+// block, which gnuplot draws as one line.
+using CsvRows = std::map<std::tuple<std::string, std::string, std::string, long long>, std::string>;
+
+// The time above the start-up floor pairs each run with the floor's run in
+// the same place of the round, which leaves out how the machine's speed
+// drifts between points.
+void add_csv_row(CsvRows& rows, const Point& p, const Program& program,
+                 const std::vector<double>& ms, const std::vector<double>* floor_ms, Peaks& peaks) {
+    const Spread s = spread(ms);
+    char above[32] = "";
+    if (floor_ms != nullptr) {
+        std::vector<double> differences;
+        for (std::size_t i = 0; i < ms.size(); ++i)
+            differences.push_back(ms[i] - (*floor_ms)[i]);
+        std::snprintf(above, sizeof above, "%.4f", spread(differences).median);
+    }
+    char row[256];
+    std::snprintf(row, sizeof row, "%s,%s,%s,%lld,%zu,%.4f,%.4f,%.4f,%ld,%s\n",
+                  p.family->name.c_str(), program.name.c_str(), p.workload.c_str(), p.size,
+                  ms.size(), s.median, s.q1, s.q3, peaks.kib(program, p.input), above);
+    rows.try_emplace({p.family->name, program.name, p.workload, p.size}, row);
+}
+
+// The point's rows: the program's and each reference's.
+void add_csv_rows(CsvRows& rows, const Point& p, const Measurement& m, Peaks& peaks) {
+    const std::vector<Program>& references = p.family->references;
+    const std::vector<double>* floor_ms = p.family->start_up_floor ? &m.ref_ms.back() : nullptr;
+    add_csv_row(rows, p, p.program, m.ms, floor_ms, peaks);
+    for (std::size_t r = 0; r < references.size(); ++r)
+        add_csv_row(rows, p, references[r], m.ref_ms[r], floor_ms, peaks);
+}
+
+// Writes the rows under their header.
+void write_csv(CsvFile& file, const CsvRows& rows) {
+    std::string text =
         "family,program,workload,size,runs,median_ms,q1_ms,q3_ms,peak_kib,above_start_ms\n";
-    for (const auto& row : csv)
-        table += row.second;
-    const std::string csv_path = write_input(out, "bench.csv", table);
-    std::printf("\nfigures in %s\n", csv_path.c_str());
-    // gnuplot draws the plots; without it the table and the figures stand.
-    const std::string plots = std::string(PLOT_SCRIPT);
+    for (const auto& row : rows)
+        text += row.second;
+    file.write(text);
+}
+
+// gnuplot draws the plots; without it the table and the figures stand.
+void draw_plots(const std::string& out) {
     const std::string dir_arg = "dir='" + out + "'";
     char* const gnuplot_argv[] = {const_cast<char*>("gnuplot"), const_cast<char*>("-e"),
                                   const_cast<char*>(dir_arg.c_str()),
-                                  const_cast<char*>(plots.c_str()), nullptr};
+                                  const_cast<char*>(plot_script), nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, "gnuplot", nullptr, nullptr, gnuplot_argv, environ) != 0) {
         std::printf("no plots: gnuplot is missing (apt-get install gnuplot-nox)\n");
-    } else {
-        int status = 0;
-        if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            die("gnuplot failed on " + plots);
-        std::printf("plots in %s: smooth.svg, zero_triples.svg, back_or_front.svg\n", out.c_str());
+        return;
     }
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        die(std::string("gnuplot failed on ") + plot_script);
+    std::printf("plots in %s: smooth.svg, zero_triples.svg, back_or_front.svg\n", out.c_str());
+}
 
-    for (const Point& p : points)
-        std::remove(p.input.c_str());
-    rmdir(dir.c_str());
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = read_options(argc, argv);
+    if (options.cpu >= 0)
+        pin_to_cpu(options.cpu);
+    CsvFile csv(options.out);
+    const Families families;
+    const std::string dir = make_input_dir();
+    const std::vector<Point> points = ladders(families, options.quick, dir);
+    const Budget budget = options.quick ? Budget{0.2, 2, 500} : Budget{1.0, 3, 500};
+
+    Peaks peaks;
+    CsvRows rows;
+    print_table_head(options.cpu);
+    Progress progress(points.size());
+    for (const Point& p : points) {
+        progress.next(p);
+        check_same_answer(p);
+        const Measurement m = measure(p, budget, progress);
+        progress.show("peak memory");
+        add_csv_rows(rows, p, m, peaks);
+        progress.clear();
+        print_table_rows(p, m, peaks);
+    }
+    write_csv(csv, rows);
+    std::printf("\nfigures in %s\n", csv.path().c_str());
+    draw_plots(options.out);
+    remove_inputs(dir, points);
     return 0;
 }

@@ -1,47 +1,78 @@
 # Draws the benchmark's figures from bench.csv as SVG files beside it:
 #   gnuplot -e "dir='DIR'" plots.gp
-# Columns: 1 family, 2 program, 3 workload, 4 size, 5 runs, 6 median ms,
-# 7 first quartile ms, 8 third quartile ms, 9 peak KiB, 10 median ms above
-# the start-up floor's run beside it.
+# It takes the columns by the names in the CSV's header line; the opening
+# comment of bench.cpp says what each holds.
 set datafile separator ","
+set datafile columnheaders
 csv = dir."/bench.csv"
-is(family, program, workload) = strcol(1) eq family && strcol(2) eq program && strcol(3) eq workload
-set terminal svg size 720,480 dynamic font "sans,12" background "white" noenhanced
+is(family, program, workload) = strcol("family") eq family && strcol("program") eq program \
+    && strcol("workload") eq workload
 set grid
 set key top left
 set fit quiet nolog
 
-set output dir."/smooth.svg"
 set terminal svg size 960,420 dynamic font "sans,12" background "white" noenhanced
+set output dir."/smooth.svg"
 set multiplot layout 1,2 title "Smooth-number programs against n"
 set xlabel "n"
 set yrange [0:*]
 set title "time of a run"
 set ylabel "ms (median; bars: quartiles)"
 plot for [p in "smooth_queue smooth_deque smooth_cursors plain_merge one_number"] \
-    csv using (is("smooth", p, "n") && $4 <= 12690 ? $4 : NaN):6:7:8 \
+    csv using (is("smooth", p, "n") && column("size") <= 12690 ? column("size") : NaN) \
+        :"median_ms":"q1_ms":"q3_ms" \
     with yerrorlines title p
 set title "time above the start-up floor's run beside it"
 set ylabel "ms (median)"
 set yrange [*:*]
 plot for [p in "smooth_queue smooth_deque smooth_cursors plain_merge"] \
-    csv using (is("smooth", p, "n") && $4 <= 12690 ? $4 : NaN):10 with linespoints title p
+    csv using (is("smooth", p, "n") && column("size") <= 12690 ? column("size") : NaN) \
+        :"above_start_ms" with linespoints title p
 unset multiplot
-set terminal svg size 720,480 dynamic font "sans,12" background "white" noenhanced
 
+set terminal svg size 720,480 dynamic font "sans,12" background "white" noenhanced
 set output dir."/zero_triples.svg"
-set title "zero_triples: time of a run against the number of distinct values"
+set title "zero_triples and the plain scan against the number of values"
 set xlabel "values"
+set ylabel "ms (median; bars: quartiles)"
+set logscale xy
+# The ladder doubles: a tic at each of its sizes.
+stats csv using (is("zero_triples", "zero_triples", "distinct") ? column("size") : NaN) \
+    name "sizes" nooutput
+set xrange [sizes_min / 1.4 : sizes_max * 1.4]
+set xtics sizes_min, 2
+set format x "%g"
+set key bottom right
 a = 1e-6
 quadratic(x) = a * x**2
-fit quadratic(x) csv using (is("zero_triples", "zero_triples", "distinct") ? $4 : NaN):6 via a
-set pointsize 1.5
-plot for [p in "zero_triples plain_scan"] \
-    csv using (is("zero_triples", p, "distinct") ? $4 : NaN):6:7:8 with yerrorbars title p, \
-    quadratic(x) with lines dashtype 2 title sprintf("%.3g ms · values²", a)
+fit quadratic(x) csv using (is("zero_triples", "zero_triples", "distinct") ? column("size") : NaN) \
+    :"median_ms" via a
+fitted(x) = x >= sizes_min && x <= sizes_max ? quadratic(x) : NaN
+# Each program's points stand a little to its own side of their size, so
+# that neither hides the other; filled marks are distinct values, open
+# ones values from -100 to 100. A lone point is drawn with yerrorlines
+# too: with yerrorbars, gnuplot 5.4 scales y to the rows filtered out.
+scans = "zero_triples plain_scan"
+aside(i) = i == 1 ? 0.96 : 1.04
+filled(i) = i == 1 ? 7 : 5
+hollow(i) = i == 1 ? 6 : 4
+plot for [i = 1:2] csv \
+        using (is("zero_triples", word(scans, i), "distinct") ? column("size") * aside(i) : NaN) \
+        :"median_ms":"q1_ms":"q3_ms" \
+        with yerrorlines linecolor i pointtype filled(i) pointsize 1.5 \
+        title word(scans, i).", distinct values", \
+    for [i = 1:2] csv \
+        using (is("zero_triples", word(scans, i), "repeated") ? column("size") * aside(i) : NaN) \
+        :"median_ms":"q1_ms":"q3_ms" \
+        with yerrorlines linecolor i pointtype hollow(i) pointsize 2 \
+        title word(scans, i).", values in -100..100", \
+    fitted(x) with lines dashtype 2 linecolor "gray40" title sprintf("%.3g ms · values²", a)
 
 set terminal svg size 960,420 dynamic font "sans,12" background "white" noenhanced
 set output dir."/back_or_front.svg"
+set key top left
+set xrange [*:*]
+set xtics autofreq
 set multiplot layout 1,2 title "Back-or-front programs against the number of values"
 set logscale xy
 set format x "%.0s%c"
@@ -49,9 +80,10 @@ set yrange [*:*]
 set title "time of a run"
 set ylabel "ms (median; bars: quartiles)"
 plot for [p in "back_or_front back_or_front_extra read_print"] \
-    csv using (is("back_or_front", p, "values") ? $4 : NaN):6:7:8 with yerrorlines title p
+    csv using (is("back_or_front", p, "values") ? column("size") : NaN):"median_ms":"q1_ms":"q3_ms" \
+        with yerrorlines title p
 set title "peak memory"
 set ylabel "KiB"
 plot for [p in "back_or_front back_or_front_extra read_print"] \
-    csv using (is("back_or_front", p, "values") ? $4 : NaN):9 with linespoints title p
+    csv using (is("back_or_front", p, "values") ? column("size") : NaN):"peak_kib" with linespoints title p
 unset multiplot
