@@ -554,12 +554,12 @@ void write_csv(CsvFile& file, const CsvRows& rows) {
     file.write(text);
 }
 
-// gnuplot draws the plots; without it the table and the figures stand.
+// gnuplot draws the plots; without it the table and the figures stand. The
+// folder goes to the script as an argument, never into gnuplot's commands.
 void draw_plots(const std::string& out) {
-    const std::string dir_arg = "dir='" + out + "'";
-    char* const gnuplot_argv[] = {const_cast<char*>("gnuplot"), const_cast<char*>("-e"),
-                                  const_cast<char*>(dir_arg.c_str()),
-                                  const_cast<char*>(plot_script), nullptr};
+    char* const gnuplot_argv[] = {const_cast<char*>("gnuplot"), const_cast<char*>("-c"),
+                                  const_cast<char*>(plot_script), const_cast<char*>(out.c_str()),
+                                  nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, "gnuplot", nullptr, nullptr, gnuplot_argv, environ) != 0) {
         std::printf("no plots: gnuplot is missing (apt-get install gnuplot-nox)\n");

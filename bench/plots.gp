@@ -1,9 +1,10 @@
 # Draws the benchmark's figures from bench.csv as SVG files beside it:
-#   gnuplot -e "dir='DIR'" plots.gp
+#   gnuplot -c plots.gp DIR
 # It takes the columns by the names in the CSV's header line; the opening
 # comment of bench.cpp says what each holds.
 set datafile separator ","
 set datafile columnheaders
+dir = ARG1
 csv = dir."/bench.csv"
 is(family, program, workload) = strcol("family") eq family && strcol("program") eq program \
     && strcol("workload") eq workload
