@@ -30,20 +30,20 @@ int main() try {
     // w independent sweeps step together without branches, hiding each other's
     // waits. A step closes d - l by one or two: a group may take half its least gap.
     constexpr std::size_t w = 6;
-    // The sum of two values plus 2^32 is never negative, so it compares unsigned
-    // with 2^32 - a[i], which compiles to carry arithmetic.
+    // Offset by 2^32 a sum of two values is never negative, so it compares as
+    // an unsigned number, which needs no branch.
     constexpr std::int64_t offset = std::int64_t{1} << 32;
     // i + 2 < size rather than i < size - 2, which wraps around for fewer
     // than two values.
     for (std::size_t i = 0; i + 2 < size; i += w) {
         // The sweeps i to i + w - 1; a slot past the last sweep has no gap,
         // which also keeps the group from stepping.
-        std::uint64_t t[w];
+        std::uint64_t zero[w];  // the offset sum a[l] + a[d] of a match
         std::size_t l[w];
         std::size_t d[w];
         for (std::size_t k = 0; k < w; ++k) {
             const bool sweep = i + k + 2 < size;
-            t[k] = sweep ? static_cast<std::uint64_t>(offset - a[i + k]) : 0;
+            zero[k] = sweep ? static_cast<std::uint64_t>(offset - a[i + k]) : 0;
             l[k] = i + k + 1;
             d[k] = sweep ? size - 1 : l[k];
             br += static_cast<std::int64_t>(d[k] - l[k]);
@@ -58,8 +58,8 @@ int main() try {
             for (std::size_t m = g / 2; m > 0; --m) {
                 for (std::size_t k = 0; k < w; ++k) {
                     const auto s = static_cast<std::uint64_t>(offset + a[l[k]] + a[d[k]]);
-                    l[k] += s <= t[k];  // a[i] + a[l] + a[d] <= 0
-                    d[k] -= s >= t[k];  // a[i] + a[l] + a[d] >= 0
+                    l[k] += s <= zero[k];
+                    d[k] -= s >= zero[k];
                 }
             }
             steps += g / 2;
