@@ -1,9 +1,13 @@
-// zero_triples on tables of inputs, hostile input, and against a brute-force
-// count of zero-sum triples where no value repeats.
+// zero_triples on tables of inputs, hostile input, against a brute-force
+// count of zero-sum triples where no value repeats, and against a plain
+// scan on every length up to a few hundred.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <limits>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -98,5 +102,124 @@ TEST(ZeroTriples, ArrayThatDoesNotFitIsReported) {
     EXPECT_EQ(r.err, "zero_triples: out of memory\n");
     EXPECT_EQ(r.out, "");
 }
+
+// The two-cursor scan one sweep at a time, as plainly as it is written.
+std::int64_t plain_scan(std::vector<int> v) {
+    std::sort(v.begin(), v.end());
+    std::int64_t matches = 0;
+    for (std::size_t i = 0; i + 2 < v.size(); ++i) {
+        std::size_t l = i + 1;
+        std::size_t d = v.size() - 1;
+        while (l < d) {
+            const std::int64_t s = std::int64_t{v[i]} + v[l] + v[d];
+            if (s == 0) {
+                ++matches;
+                ++l;
+                --d;
+            } else if (s < 0) {
+                ++l;
+            } else {
+                --d;
+            }
+        }
+    }
+    return matches;
+}
+
+// A way to lay out n values. The program steps several sweeps together and
+// finishes each one alone, so its edges move with the length and with how
+// fast each sweep closes: every length up to a few hundred, and a few in
+// the thousands, meet them all.
+struct Layout {
+    const char* what;
+    std::vector<int> (*values)(std::size_t n, std::mt19937& rng);
+};
+
+void PrintTo(const Layout& layout, std::ostream* os) { *os << layout.what; }
+
+constexpr int low = std::numeric_limits<int>::min();
+constexpr int high = std::numeric_limits<int>::max();
+
+int uniform(std::mt19937& rng, int from, int to) {
+    return std::uniform_int_distribution<int>(from, to)(rng);
+}
+
+const Layout layouts[] = {
+    // Every step a match: each sweep closes twice as fast as it steps.
+    {"all zeros", [](std::size_t n, std::mt19937&) { return std::vector<int>(n, 0); }},
+    {"runs of equal values",
+     [](std::size_t n, std::mt19937& rng) {
+         std::vector<int> v;
+         while (v.size() < n)
+             v.insert(v.end(),
+                      std::min(n - v.size(), static_cast<std::size_t>(uniform(rng, 1, 40))),
+                      uniform(rng, -60, 60));
+         return v;
+     }},
+    {"small range",
+     [](std::size_t n, std::mt19937& rng) {
+         std::vector<int> v(n);
+         for (int& x : v)
+             x = uniform(rng, -6, 6);
+         return v;
+     }},
+    // No repeats, dense enough for matches to be rare but present.
+    {"distinct values",
+     [](std::size_t n, std::mt19937& rng) {
+         std::set<int> seen;
+         const int range = 3 * static_cast<int>(n) + 3;
+         while (seen.size() < n)
+             seen.insert(uniform(rng, -range, range));
+         return std::vector<int>(seen.begin(), seen.end());
+     }},
+    // Sums beyond 32 bits, and exact zeros among them.
+    {"extremes near 2 to the 31",
+     [](std::size_t n, std::mt19937& rng) {
+         const int near[] = {low, low + 1, high, high - 1, low / 2, high / 2 + 1, 0, 1, -1};
+         std::vector<int> v(n);
+         for (int& x : v)
+             x = near[uniform(rng, 0, 8)];
+         return v;
+     }},
+    // Sweeps from the low cluster meet matches, those from the high one none.
+    {"two clusters",
+     [](std::size_t n, std::mt19937& rng) {
+         std::vector<int> v(n);
+         for (int& x : v)
+             x = uniform(rng, 0, 1) == 0 ? uniform(rng, -1010, -990) : uniform(rng, 1980, 2020);
+         return v;
+     }},
+};
+
+class ZeroTriplesScan : public testing::TestWithParam<Layout> {};
+
+TEST_P(ZeroTriplesScan, CountsWhatThePlainScanCounts) {
+    std::vector<std::size_t> lengths;
+    for (std::size_t n = 0; n <= 300; ++n)
+        lengths.push_back(n);
+    lengths.insert(lengths.end(), {1021, 2048, 4099});
+    std::mt19937 rng(20261222);
+    for (const std::size_t n : lengths) {
+        std::vector<int> v = GetParam().values(n, rng);
+        std::shuffle(v.begin(), v.end(), rng);
+        std::string input = std::to_string(n);
+        for (const int x : v)
+            input += " " + std::to_string(x);
+        ASSERT_EQ(answer("zero_triples", input + "\n"), std::to_string(plain_scan(v)) + "\n")
+            << n << " values";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ZeroTriplesScan, testing::ValuesIn(layouts),
+                         [](const testing::TestParamInfo<Layout>& p) {
+                             std::string name = p.param.what;
+                             std::replace_if(
+                                 name.begin(), name.end(),
+                                 [](char c) {
+                                     return !std::isalnum(static_cast<unsigned char>(c));
+                                 },
+                                 '_');
+                             return name;
+                         });
 
 }  // namespace

@@ -26,22 +26,60 @@ int main() try {
     }
     std::sort(a.begin(), a.end());
 
+    // A sweep's steps wait on loads and on a branch that cannot be predicted;
+    // w independent sweeps step together without branches, hiding each other's
+    // waits. A step closes d - l by one or two: a group may take half its least gap.
+    constexpr std::size_t w = 6;
+    // Offset by 2^32 a sum of two values is never negative, so it compares as
+    // an unsigned number, which needs no branch.
+    constexpr std::int64_t offset = std::int64_t{1} << 32;
     // i + 2 < size rather than i < size - 2, which wraps around for fewer
     // than two values.
-    for (std::size_t i = 0; i + 2 < size; ++i) {
-        std::size_t l = i + 1;
-        std::size_t d = size - 1;
-        while (l < d) {
-            // 64-bit sums are exact for any three 32-bit values.
-            const std::int64_t s = std::int64_t{a[i]} + a[l] + a[d];
-            if (s == 0) {
-                ++br;
-                ++l;
-                --d;
-            } else if (s < 0) {
-                ++l;
-            } else {
-                --d;
+    for (std::size_t i = 0; i + 2 < size; i += w) {
+        // The sweeps i to i + w - 1; a slot past the last sweep has no gap,
+        // which also keeps the group from stepping.
+        std::uint64_t zero[w];  // the offset sum a[l] + a[d] of a match
+        std::size_t l[w];
+        std::size_t d[w];
+        for (std::size_t k = 0; k < w; ++k) {
+            const bool sweep = i + k + 2 < size;
+            zero[k] = sweep ? static_cast<std::uint64_t>(offset - a[i + k]) : 0;
+            l[k] = i + k + 1;
+            d[k] = sweep ? size - 1 : l[k];
+            br += static_cast<std::int64_t>(d[k] - l[k]);
+        }
+        std::size_t steps = 0;
+        for (;;) {
+            std::size_t g = d[0] - l[0];
+            for (std::size_t k = 1; k < w; ++k)
+                g = std::min(g, d[k] - l[k]);
+            if (g < 16)
+                break;
+            for (std::size_t m = g / 2; m > 0; --m) {
+                for (std::size_t k = 0; k < w; ++k) {
+                    const auto s = static_cast<std::uint64_t>(offset + a[l[k]] + a[d[k]]);
+                    l[k] += s <= zero[k];
+                    d[k] -= s >= zero[k];
+                }
+            }
+            steps += g / 2;
+        }
+        // Each step closed the gap by one and each match by one more.
+        for (std::size_t k = 0; k < w; ++k) {
+            br -= static_cast<std::int64_t>(d[k] - l[k] + steps);
+            // The rest of the sweep, one step at a time.
+            while (l[k] < d[k]) {
+                // 64-bit sums are exact for any three 32-bit values.
+                const std::int64_t s = std::int64_t{a[i + k]} + a[l[k]] + a[d[k]];
+                if (s == 0) {
+                    ++br;
+                    ++l[k];
+                    --d[k];
+                } else if (s < 0) {
+                    ++l[k];
+                } else {
+                    --d[k];
+                }
             }
         }
     }
