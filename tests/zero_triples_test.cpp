@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <limits>
 #include <ostream>
@@ -210,16 +209,6 @@ TEST_P(ZeroTriplesScan, CountsWhatThePlainScanCounts) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, ZeroTriplesScan, testing::ValuesIn(layouts),
-                         [](const testing::TestParamInfo<Layout>& p) {
-                             std::string name = p.param.what;
-                             std::replace_if(
-                                 name.begin(), name.end(),
-                                 [](char c) {
-                                     return !std::isalnum(static_cast<unsigned char>(c));
-                                 },
-                                 '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Layouts, ZeroTriplesScan, testing::ValuesIn(layouts), by_what);
 
 }  // namespace
