@@ -14,7 +14,7 @@
 int main() try {
     int n = 0;  // an empty input leaves n untouched: position 0
     std::cin >> n;
-    if (std::ferror(stdin)) {
+    if (std::ferror(stdin)) {  // std::cin's error too: the streams stay synchronised
         const char* const reason = std::strerror(errno);
         std::cerr << "smooth_deque: read error: " << reason << '\n';
         return 1;

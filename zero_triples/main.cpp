@@ -19,7 +19,7 @@ int main() try {
     std::int64_t br = 0;
     for (std::size_t i = 0; i < size; ++i)
         std::cin >> a[i];
-    if (std::ferror(stdin)) {
+    if (std::ferror(stdin)) {  // std::cin's error too: the streams stay synchronised
         const char* const reason = std::strerror(errno);
         std::cerr << "zero_triples: read error: " << reason << '\n';
         return 1;
