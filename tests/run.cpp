@@ -123,6 +123,15 @@ Result run(const std::string& path, const std::string& input, const Options& opt
         close(gone[0]);
     }
 
+    // A library preloaded into every process (faketime's, for one) may open
+    // a file before main and be given the closed descriptor 0, so the child
+    // of a closed standard input starts without it.
+    std::vector<char*> environment;
+    for (char** e = environ; *e != nullptr; ++e)
+        if (!options.stdin_closed || std::strncmp(*e, "LD_PRELOAD=", 11) != 0)
+            environment.push_back(*e);
+    environment.push_back(nullptr);
+
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     check(pid >= 0, "fork");
@@ -157,7 +166,7 @@ Result run(const std::string& path, const std::string& input, const Options& opt
             const rlimit as{options.address_space, options.address_space};
             setrlimit(RLIMIT_AS, &as);
         }
-        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        execle(path.c_str(), path.c_str(), static_cast<char*>(nullptr), environment.data());
         std::perror(path.c_str());
         _exit(127);
     }
