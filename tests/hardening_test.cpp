@@ -110,6 +110,6 @@ INSTANTIATE_TEST_SUITE_P(Programs, Hardened,
                          testing::Values(Program{"smooth_queue"}, Program{"smooth_deque"},
                                          Program{"smooth_cursors"}, Program{"zero_triples"},
                                          Program{"back_or_front"}, Program{"back_or_front_extra"}),
-                         [](const auto& p) { return std::string(p.param.what); });
+                         by_what);
 
 }  // namespace
