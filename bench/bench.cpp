@@ -338,7 +338,7 @@ std::vector<Point> ladders(const Families& f, bool quick, const std::string& dir
     for (const long long n : smooth_sizes) {
         const std::string input =
             write_input(dir, "smooth_" + std::to_string(n), std::to_string(n) + "\n");
-        const bool in_table = n == 1000 || n == 12690 || n == 2147483647;
+        const bool in_table = n == 0 || n == 1000 || n == 12690 || n == 2147483647;
         for (const char* program : {"smooth_queue", "smooth_deque", "smooth_cursors"})
             points.push_back({&f.smooth, built(program), "n", n, input, in_table});
     }
