@@ -17,7 +17,8 @@ int main() try {
     const std::size_t size = static_cast<std::size_t>(std::max(n, 0));  // none for n < 0
     std::vector<int> a(size);
     std::int64_t br = 0;
-    for (std::size_t i = 0; i < size; ++i)
+    // A read error stops the reading; at the end of input the rest stay 0.
+    for (std::size_t i = 0; i < size && !std::ferror(stdin); ++i)
         std::cin >> a[i];
     if (std::ferror(stdin)) {  // std::cin's error too: the streams stay synchronised
         const char* const reason = std::strerror(errno);
