@@ -562,7 +562,7 @@ void draw_plots(const std::string& out) {
                                   nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, "gnuplot", nullptr, nullptr, gnuplot_argv, environ) != 0) {
-        std::printf("no plots: gnuplot is missing (apt-get install gnuplot-nox)\n");
+        std::printf("no plots: gnuplot is missing (it comes in the package gnuplot-nox)\n");
         return;
     }
     int status = 0;
