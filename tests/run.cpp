@@ -61,6 +61,14 @@ void check(bool ok, const char* what) {
         throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
 }
 
+void write_all(int fd, const std::string& text) {
+    for (std::size_t written = 0; written < text.size();) {
+        const ssize_t n = write(fd, text.data() + written, text.size() - written);
+        check(n > 0, "write");
+        written += static_cast<std::size_t>(n);
+    }
+}
+
 // The child's streams are files in memory: the input is written before it
 // starts and the outputs are read once it has ended.
 int memory_file(const char* name) {
@@ -93,11 +101,7 @@ int failing_terminal(const std::string& text) {
     check(tcgetattr(slave, &raw) == 0, "tcgetattr");
     cfmakeraw(&raw);  // the text as it stands, with no line discipline
     check(tcsetattr(slave, TCSANOW, &raw) == 0, "tcsetattr");
-    for (std::size_t written = 0; written < text.size();) {
-        const ssize_t n = write(slave, text.data() + written, text.size() - written);
-        check(n > 0, "write to the terminal");
-        written += static_cast<std::size_t>(n);
-    }
+    write_all(slave, text);
     close(slave);
     return master;
 }
@@ -106,11 +110,7 @@ int failing_terminal(const std::string& text) {
 
 Result run(const std::string& path, const std::string& input, const Options& options) {
     const int in = memory_file("stdin");
-    for (std::size_t written = 0; written < input.size();) {
-        const ssize_t n = write(in, input.data() + written, input.size() - written);
-        check(n > 0, "write");
-        written += static_cast<std::size_t>(n);
-    }
+    write_all(in, input);
     check(lseek(in, 0, SEEK_SET) == 0, "lseek");
     const int terminal = options.stdin_terminal_fails ? failing_terminal(input) : -1;
     const int out = memory_file("stdout");
