@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,12 +26,6 @@ constexpr bool linked_statically =
 #else
     false;
 #endif
-
-struct Program {
-    const char* what;  // the program's name
-};
-
-void PrintTo(const Program& p, std::ostream* os) { *os << p.what; }
 
 struct Elf {
     Elf64_Ehdr header{};
@@ -92,12 +85,12 @@ bool binds_now(const Elf& elf) {
     return false;
 }
 
-class Hardened : public testing::TestWithParam<Program> {};
+class Hardened : public testing::TestWithParam<std::string> {};
 
 TEST_P(Hardened, PositionIndependentWithReadOnlyRelocations) {
     if (!hardened)
         GTEST_SKIP() << "the programs are built without HARDEN";
-    const Elf elf = read_elf(program(GetParam().what));
+    const Elf elf = read_elf(program(GetParam()));
     EXPECT_EQ(elf.header.e_type, ET_DYN) << "not position-independent";
     if (linked_statically) {
         EXPECT_FALSE(has_segment(elf, PT_INTERP)) << "static, yet it names a program interpreter";
@@ -107,9 +100,8 @@ TEST_P(Hardened, PositionIndependentWithReadOnlyRelocations) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Hardened,
-                         testing::Values(Program{"smooth_queue"}, Program{"smooth_deque"},
-                                         Program{"smooth_cursors"}, Program{"zero_triples"},
-                                         Program{"back_or_front"}, Program{"back_or_front_extra"}),
-                         by_what);
+                         testing::Values("smooth_queue", "smooth_deque", "smooth_cursors",
+                                         "zero_triples", "back_or_front", "back_or_front_extra"),
+                         [](const auto& p) { return p.param; });
 
 }  // namespace
