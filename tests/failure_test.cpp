@@ -17,41 +17,58 @@ struct Program {
     std::string input;       // an input with an answer to write
     std::string on_empty;    // the answer to empty input
     std::string unfinished;  // an input after which the program still reads
+    std::string cut_count;   // a count whose digits the read error cuts off
 };
 
 // clang-format off
 const Program programs[] = {
-    {"smooth_queue", "9\n", "1\n", "5"},
-    {"smooth_deque", "9\n", "1\n", "5"},
-    {"smooth_cursors", "9\n", "1\n", "5"},
-    {"zero_triples", "3 -1 0 1\n", "0\n", "200000000 7 "},
-    {"back_or_front", "3 1 2 3\n", "0 \n", "200000000 7 "},
-    {"back_or_front_extra", "3 1 2 3 4\n", "0 \n", "200000000 7 "},
+    {"smooth_queue", "9\n", "1\n", "5", "200000000"},
+    {"smooth_deque", "9\n", "1\n", "5", "200000000"},
+    {"smooth_cursors", "9\n", "1\n", "5", "200000000"},
+    {"zero_triples", "3 -1 0 1\n", "0\n", "200000000 7 ", "200000000"},
+    {"back_or_front", "3 1 2 3\n", "0 \n", "200000000 7 ", "200000000"},
+    {"back_or_front_extra", "3 1 2 3 4\n", "0 \n", "200000000 7 ", "200000000"},
 };
 // clang-format on
 
 struct Row {
     const char* what;
     Options options;
-    bool unfinished;      // the program gets its unfinished input
-    bool answers;         // prints its answer to empty input
-    const char* message;  // on standard error after "<program>: ", if any
+    std::string Program::*input;   // the program's input that the row gives it
+    std::string Program::*answer;  // what it prints, or nullptr for nothing
+    const char* message;           // on standard error after "<program>: ", if any
     int status;
     int signal;
 };
 
+// 200000000 values do not fit in 256 MB: a program that makes room for
+// them before it looks for the read error says it ran out of memory.
+Options stdin_terminal_fails_under_256_mb() {
+    Options options = stdin_terminal_fails();
+    options.address_space = 256 << 20;
+    return options;
+}
+
+// clang-format off
 const Row rows[] = {
-    {"stdin_a_directory", stdin_from("/"), false, false, "read error: Is a directory", 1, 0},
-    {"stdin_closed", stdin_closed(), false, false, "read error: Bad file descriptor", 1, 0},
-    {"stdin_a_terminal_failing_while_read", stdin_terminal_fails(), true, false,
+    {"stdin_a_directory", stdin_from("/"), &Program::input, nullptr,
+     "read error: Is a directory", 1, 0},
+    {"stdin_closed", stdin_closed(), &Program::input, nullptr,
+     "read error: Bad file descriptor", 1, 0},
+    {"stdin_a_terminal_failing_while_read", stdin_terminal_fails(), &Program::unfinished, nullptr,
      "read error: Input/output error", 1, 0},
-    {"stdin_dev_null", stdin_from("/dev/null"), false, true, nullptr, 0, 0},
-    {"stdout_dev_full", stdout_to("/dev/full"), false, false,
+    {"stdin_a_terminal_failing_right_after_the_count", stdin_terminal_fails_under_256_mb(),
+     &Program::cut_count, nullptr, "read error: Input/output error", 1, 0},
+    {"stdin_dev_null", stdin_from("/dev/null"), &Program::input, &Program::on_empty,
+     nullptr, 0, 0},
+    {"stdout_dev_full", stdout_to("/dev/full"), &Program::input, nullptr,
      "write error: No space left on device", 1, 0},
-    {"reader_gone_sigpipe_ignored", stdout_reader_gone(true), false, false,
+    {"reader_gone_sigpipe_ignored", stdout_reader_gone(true), &Program::input, nullptr,
      "write error: Broken pipe", 1, 0},
-    {"reader_gone_sigpipe_default", stdout_reader_gone(false), false, false, nullptr, -1, SIGPIPE},
+    {"reader_gone_sigpipe_default", stdout_reader_gone(false), &Program::input, nullptr,
+     nullptr, -1, SIGPIPE},
 };
+// clang-format on
 
 void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
 void PrintTo(const Row& row, std::ostream* os) { *os << row.what; }
@@ -60,8 +77,10 @@ class Failure : public testing::TestWithParam<std::tuple<Program, Row>> {};
 
 TEST_P(Failure, SaysWhyOrDiesOfSigpipe) {
     const auto& [p, row] = GetParam();
-    const Result r = run(program(p.name), row.unfinished ? p.unfinished : p.input, row.options);
-    EXPECT_EQ(r.out, row.answers ? p.on_empty : "");
+    if (sanitized && row.options.address_space != 0)
+        GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
+    const Result r = run(program(p.name), p.*row.input, row.options);
+    EXPECT_EQ(r.out, row.answer ? p.*row.answer : "");
     EXPECT_EQ(r.err, row.message ? std::string(p.name) + ": " + row.message + "\n" : "");
     EXPECT_EQ(r.status, row.status);
     EXPECT_EQ(r.signal, row.signal);

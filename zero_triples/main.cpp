@@ -14,7 +14,9 @@ int main() try {
     int n = 0;  // an empty input leaves n untouched: no values
     std::cin >> n;
 
-    const std::size_t size = static_cast<std::size_t>(std::max(n, 0));  // none for n < 0
+    // No values for n < 0, nor after a read error on the count: that error is
+    // reported below, before any room is made for what the count asks for.
+    const std::size_t size = std::ferror(stdin) ? 0 : static_cast<std::size_t>(std::max(n, 0));
     std::vector<int> a(size);
     std::int64_t br = 0;
     // A read error stops the reading; at the end of input the rest stay 0.
