@@ -18,16 +18,18 @@ struct Program {
     std::string on_empty;    // the answer to empty input
     std::string unfinished;  // an input after which the program still reads
     std::string cut_count;   // a count whose digits the read error cuts off
+    std::string whole;       // an input the program reads to its end and no further
+    std::string on_whole;    // the answer to it
 };
 
 // clang-format off
 const Program programs[] = {
-    {"smooth_queue", "9\n", "1\n", "5", "200000000"},
-    {"smooth_deque", "9\n", "1\n", "5", "200000000"},
-    {"smooth_cursors", "9\n", "1\n", "5", "200000000"},
-    {"zero_triples", "3 -1 0 1\n", "0\n", "200000000 7 ", "200000000"},
-    {"back_or_front", "3 1 2 3\n", "0 \n", "200000000 7 ", "200000000"},
-    {"back_or_front_extra", "3 1 2 3 4\n", "0 \n", "200000000 7 ", "200000000"},
+    {"smooth_queue", "9\n", "1\n", "5", "200000000", "9 ", "12\n"},
+    {"smooth_deque", "9\n", "1\n", "5", "200000000", "9 ", "12\n"},
+    {"smooth_cursors", "9\n", "1\n", "5", "200000000", "9 ", "12\n"},
+    {"zero_triples", "3 -1 0 1\n", "0\n", "200000000 7 ", "200000000", "0 ", "0\n"},
+    {"back_or_front", "3 1 2 3\n", "0 \n", "200000000 7 ", "200000000", "1 8 ", "8 \n"},
+    {"back_or_front_extra", "3 1 2 3 4\n", "0 \n", "200000000 7 ", "200000000", "0 8 ", "8 \n"},
 };
 // clang-format on
 
@@ -59,6 +61,9 @@ const Row rows[] = {
      "read error: Input/output error", 1, 0},
     {"stdin_a_terminal_failing_right_after_the_count", stdin_terminal_fails_under_256_mb(),
      &Program::cut_count, nullptr, "read error: Input/output error", 1, 0},
+    // A program that reads past what it needs meets the error.
+    {"stdin_a_terminal_failing_after_the_whole_input", stdin_terminal_fails(), &Program::whole,
+     &Program::on_whole, nullptr, 0, 0},
     {"stdin_dev_null", stdin_from("/dev/null"), &Program::input, &Program::on_empty,
      nullptr, 0, 0},
     {"stdout_dev_full", stdout_to("/dev/full"), &Program::input, nullptr,
