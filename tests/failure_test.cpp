@@ -98,20 +98,22 @@ INSTANTIATE_TEST_SUITE_P(All, Failure,
                                     std::get<1>(p.param).what;
                          });
 
-// Each missing value would place another copy of the last one: 2·10^8 of
-// them do not fit in 256 MB, so only a program that stops placing at the
-// read error reports it.
+// A count of 2147483647 and one value, then EIO. Each missing value would
+// place another copy of the last one, and they do not fit in 256 MB; a loop
+// that goes on without placing spends seconds of CPU time, and SIGXCPU ends
+// it. Only a program that stops at the read error reports it.
 TEST(Failure, ReadErrorStopsThePlacingAtOnce) {
-    if (sanitized)
-        GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
     Options options = stdin_terminal_fails();
-    options.address_space = 256 << 20;
+    options.cpu_seconds = 3;
+    if (!sanitized)  // AddressSanitizer needs more address space than the limit
+        options.address_space = 256 << 20;
     for (const char* name : {"back_or_front", "back_or_front_extra"}) {
         SCOPED_TRACE(name);
-        const Result r = run(program(name), "200000000 7 ", options);
+        const Result r = run(program(name), "2147483647 7 ", options);
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, std::string(name) + ": read error: Input/output error\n");
         EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.signal, 0);
     }
 }
 

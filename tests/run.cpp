@@ -166,6 +166,12 @@ Result run(const std::string& path, const std::string& input, const Options& opt
             const rlimit as{options.address_space, options.address_space};
             setrlimit(RLIMIT_AS, &as);
         }
+        // A lower CPU limit where asked for, the hard one a second later: the
+        // soft limit sends SIGXCPU, where the hard one would send SIGKILL.
+        if (options.cpu_seconds != 0) {
+            const rlimit lower{options.cpu_seconds, options.cpu_seconds + 1};
+            setrlimit(RLIMIT_CPU, &lower);
+        }
         execle(path.c_str(), path.c_str(), static_cast<char*>(nullptr), environment.data());
         std::perror(path.c_str());
         _exit(127);

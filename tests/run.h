@@ -26,6 +26,7 @@ struct Options {
     bool stdout_reader_gone = false;    // write into a pipe that nobody reads
     bool sigpipe_ignored = false;
     rlim_t address_space = 0;  // bytes; 0 leaves it unlimited
+    rlim_t cpu_seconds = 0;    // CPU time before SIGXCPU; 0 leaves the usual limit
 };
 
 Options memory_limit(rlim_t bytes);
