@@ -23,8 +23,12 @@ int main() try {
     for (std::size_t i = 0; i < size && !std::ferror(stdin); ++i)
         std::cin >> a[i];
     if (std::ferror(stdin)) {  // std::cin's error too: the streams stay synchronised
-        const char* const reason = std::strerror(errno);
-        std::cerr << "zero_triples: read error: " << reason << '\n';
+        // The whole line is made first and written at once, so that no line
+        // of another program sharing standard error can cut into it; on the
+        // stack, as memory may be short, with room for any reason.
+        char line[256];
+        std::snprintf(line, sizeof line, "zero_triples: read error: %s\n", std::strerror(errno));
+        std::cerr << line;
         return 1;
     }
     std::sort(a.begin(), a.end());
@@ -89,8 +93,9 @@ int main() try {
 
     std::cout << br << std::endl;
     if (!std::cout) {
-        const char* const reason = std::strerror(errno);
-        std::cerr << "zero_triples: write error: " << reason << '\n';
+        char line[256];  // the whole line, written at once, as above
+        std::snprintf(line, sizeof line, "zero_triples: write error: %s\n", std::strerror(errno));
+        std::cerr << line;
         return 1;
     }
     return 0;
