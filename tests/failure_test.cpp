@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "run.h"
 
@@ -114,6 +115,31 @@ TEST(Failure, ReadErrorStopsThePlacingAtOnce) {
         EXPECT_EQ(r.err, std::string(name) + ": read error: Input/output error\n");
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.signal, 0);
+    }
+}
+
+// A pipe merges writes, so it cannot show how a line was written; with a
+// SOCK_SEQPACKET socket as standard error each write arrives as a message
+// of its own, and a line written in pieces arrives in pieces. A read and a
+// write error for every program, and one case of memory running out.
+TEST(Failure, ErrorLineArrivesInOneWrite) {
+    Options read = stdin_from("/");
+    Options write = stdout_to("/dev/full");
+    Options memory = memory_limit(256 << 20);
+    for (Options* options : {&read, &write, &memory})
+        options->stderr_seqpacket = true;
+    using Messages = std::vector<std::string>;
+    for (const Program& p : programs) {
+        SCOPED_TRACE(p.name);
+        const std::string name = p.name;
+        EXPECT_EQ(run(program(name), p.input, read).err_messages,
+                  Messages{name + ": read error: Is a directory\n"});
+        EXPECT_EQ(run(program(name), p.input, write).err_messages,
+                  Messages{name + ": write error: No space left on device\n"});
+    }
+    if (!sanitized) {  // AddressSanitizer needs more address space than the limit
+        EXPECT_EQ(run(program("zero_triples"), "200000000\n", memory).err_messages,
+                  Messages{"zero_triples: out of memory\n"});
     }
 }
 
