@@ -32,8 +32,12 @@ int main() try {
         }
     }
     if (std::ferror(stdin)) {  // std::cin's error too: the streams stay synchronised
-        const char* const reason = std::strerror(errno);
-        std::cerr << "back_or_front: read error: " << reason << '\n';
+        // The whole line is made first and written at once, so that no line
+        // of another program sharing standard error can cut into it; on the
+        // stack, as memory may be short, with room for any reason.
+        char line[256];
+        std::snprintf(line, sizeof line, "back_or_front: read error: %s\n", std::strerror(errno));
+        std::cerr << line;
         return 1;
     }
 
@@ -41,8 +45,9 @@ int main() try {
         std::cout << x << " ";
     std::cout << std::endl;
     if (!std::cout) {
-        const char* const reason = std::strerror(errno);
-        std::cerr << "back_or_front: write error: " << reason << '\n';
+        char line[256];  // the whole line, written at once, as above
+        std::snprintf(line, sizeof line, "back_or_front: write error: %s\n", std::strerror(errno));
+        std::cerr << line;
         return 1;
     }
     return 0;

@@ -1,7 +1,9 @@
-// Floor for zero_triples: the plain way to count the matches of the
-// two-cursor scan, with an if/else chain and 64-bit sums.
+// Floor for zero_triples: the plain scan of plain_scan.h, with the values
+// read, sorted and the count printed plainly.
+#include "plain_scan.h"
+
 #include <algorithm>
-#include <cstdint>
+#include <cstddef>
 #include <iostream>
 #include <vector>
 
@@ -12,21 +14,5 @@ int main() {
     for (int& x : v)
         std::cin >> x;
     std::sort(v.begin(), v.end());
-    std::int64_t count = 0;
-    for (std::size_t i = 0; i + 2 < v.size(); ++i) {
-        std::size_t l = i + 1, d = v.size() - 1;
-        while (l < d) {
-            const std::int64_t s = std::int64_t{v[i]} + v[l] + v[d];
-            if (s == 0) {
-                ++count;
-                ++l;
-                --d;
-            } else if (s < 0) {
-                ++l;
-            } else {
-                --d;
-            }
-        }
-    }
-    std::cout << count << std::endl;
+    std::cout << plain_scan(v) << std::endl;
 }

@@ -1,6 +1,6 @@
-// zero_triples counts at most the index triples that sum to 0 and at least
-// the distinct value triples that do, both counted by brute force; without
-// repeated values the three agree.
+// zero_triples counts what the plain scan counts. That count lies between
+// the distinct value triples that sum to 0 and the index triples that do,
+// both counted by brute force; without repeated values the three agree.
 #include <algorithm>
 #include <cstdint>
 #include <set>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "plain_scan.h"
 
 int zero_triples_main();
 
@@ -44,12 +45,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               r.out.find_first_not_of("0123456789") == r.out.size() - 1,
           "one line holding one number", r.out);
     const std::int64_t matches = std::stoll(r.out);
-    const std::string detail = r.out + "index triples " + std::to_string(index_triples) +
-                               ", value triples " + std::to_string(value_triples.size());
+    const std::int64_t plain = plain_scan(v);
+    const std::string detail = r.out + "plain scan " + std::to_string(plain) + ", index triples " +
+                               std::to_string(index_triples) + ", value triples " +
+                               std::to_string(value_triples.size());
     check(matches <= index_triples, "at most the zero-sum index triples", detail);
     check(matches >= static_cast<std::int64_t>(value_triples.size()),
           "at least the distinct zero-sum value triples", detail);
     if (std::adjacent_find(v.begin(), v.end()) == v.end())
         check(matches == index_triples, "without repeats, every zero-sum triple", detail);
+    check(matches == plain, "what the plain scan counts", detail);
     return 0;
 }

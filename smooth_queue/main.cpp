@@ -14,8 +14,12 @@ int main() try {
     int n = 0;  // an empty input leaves n untouched: position 0
     std::cin >> n;
     if (std::ferror(stdin)) {  // std::cin's error too: the streams stay synchronised
-        const char* const reason = std::strerror(errno);
-        std::cerr << "smooth_queue: read error: " << reason << '\n';
+        // The whole line is made first and written at once, so that no line
+        // of another program sharing standard error can cut into it; on the
+        // stack, as memory may be short, with room for any reason.
+        char line[256];
+        std::snprintf(line, sizeof line, "smooth_queue: read error: %s\n", std::strerror(errno));
+        std::cerr << line;
         return 1;
     }
 
@@ -48,8 +52,9 @@ int main() try {
 
     std::cout << t << std::endl;
     if (!std::cout) {
-        const char* const reason = std::strerror(errno);
-        std::cerr << "smooth_queue: write error: " << reason << '\n';
+        char line[256];  // the whole line, written at once, as above
+        std::snprintf(line, sizeof line, "smooth_queue: write error: %s\n", std::strerror(errno));
+        std::cerr << line;
         return 1;
     }
     return 0;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -123,6 +124,14 @@ Result run(const std::string& path, const std::string& input, const Options& opt
         close(gone[0]);
     }
 
+    // Standard error as a socket of the kind that keeps each write a message
+    // of its own, where a pipe or a file would merge them. The child must
+    // not write more than the socket holds, as nothing reads it until the
+    // child has ended.
+    int messages[2] = {-1, -1};
+    if (options.stderr_seqpacket)
+        check(socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, messages) == 0, "socketpair");
+
     // A library preloaded into every process (faketime's, for one) may open
     // a file before main and be given the closed descriptor 0, so the child
     // of a closed standard input starts without it.
@@ -157,7 +166,7 @@ Result run(const std::string& path, const std::string& input, const Options& opt
             dup2(gone[1], 1);
         else
             dup2(out, 1);
-        dup2(err, 2);
+        dup2(options.stderr_seqpacket ? messages[1] : err, 2);
         std::signal(SIGPIPE, options.sigpipe_ignored ? SIG_IGN : SIG_DFL);
         // A program that spins forever fails its test instead of hanging it.
         const rlimit cpu{60, 60};
@@ -166,12 +175,20 @@ Result run(const std::string& path, const std::string& input, const Options& opt
             const rlimit as{options.address_space, options.address_space};
             setrlimit(RLIMIT_AS, &as);
         }
+        // A lower CPU limit where asked for, the hard one a second later: the
+        // soft limit sends SIGXCPU, where the hard one would send SIGKILL.
+        if (options.cpu_seconds != 0) {
+            const rlimit lower{options.cpu_seconds, options.cpu_seconds + 1};
+            setrlimit(RLIMIT_CPU, &lower);
+        }
         execle(path.c_str(), path.c_str(), static_cast<char*>(nullptr), environment.data());
         std::perror(path.c_str());
         _exit(127);
     }
     if (options.stdout_reader_gone)
         close(gone[1]);
+    if (options.stderr_seqpacket)
+        close(messages[1]);
     close(in);
     if (terminal >= 0)
         close(terminal);
@@ -183,6 +200,16 @@ Result run(const std::string& path, const std::string& input, const Options& opt
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     result.out = contents(out);
     result.err = contents(err);
+    if (options.stderr_seqpacket) {
+        char buffer[65536];
+        ssize_t n;
+        while ((n = recv(messages[0], buffer, sizeof buffer, 0)) > 0) {
+            result.err_messages.emplace_back(buffer, static_cast<std::size_t>(n));
+            result.err += result.err_messages.back();
+        }
+        check(n == 0, "recv");
+        close(messages[0]);
+    }
     if (WIFEXITED(wstatus))
         result.status = WEXITSTATUS(wstatus);
     else if (WIFSIGNALED(wstatus))

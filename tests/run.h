@@ -6,6 +6,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 struct Result {
     std::string out;
@@ -13,6 +14,7 @@ struct Result {
     int status = -1;  // exit status, or -1 when a signal ended the child
     int signal = 0;   // the signal that ended the child, or 0
     double seconds = 0;
+    std::vector<std::string> err_messages;  // with stderr_seqpacket, each write to standard error
 };
 
 // How the child runs, where it differs from the usual: the input text as
@@ -25,7 +27,9 @@ struct Options {
     std::string stdout_file;            // write standard output here, uncaptured
     bool stdout_reader_gone = false;    // write into a pipe that nobody reads
     bool sigpipe_ignored = false;
-    rlim_t address_space = 0;  // bytes; 0 leaves it unlimited
+    rlim_t address_space = 0;       // bytes; 0 leaves it unlimited
+    rlim_t cpu_seconds = 0;         // CPU time before SIGXCPU; 0 leaves the usual limit
+    bool stderr_seqpacket = false;  // standard error a socket that keeps each write apart
 };
 
 Options memory_limit(rlim_t bytes);

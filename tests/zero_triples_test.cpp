@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "plain_scan.h"
 #include "run.h"
 
 namespace {
@@ -102,29 +103,6 @@ TEST(ZeroTriples, ArrayThatDoesNotFitIsReported) {
     EXPECT_EQ(r.out, "");
 }
 
-// The two-cursor scan one sweep at a time, as plainly as it is written.
-std::int64_t plain_scan(std::vector<int> v) {
-    std::sort(v.begin(), v.end());
-    std::int64_t matches = 0;
-    for (std::size_t i = 0; i + 2 < v.size(); ++i) {
-        std::size_t l = i + 1;
-        std::size_t d = v.size() - 1;
-        while (l < d) {
-            const std::int64_t s = std::int64_t{v[i]} + v[l] + v[d];
-            if (s == 0) {
-                ++matches;
-                ++l;
-                --d;
-            } else if (s < 0) {
-                ++l;
-            } else {
-                --d;
-            }
-        }
-    }
-    return matches;
-}
-
 // A way to lay out n values. The program steps several sweeps together and
 // finishes each one alone, so its edges move with the length and with how
 // fast each sweep closes: every length up to a few hundred, and a few in
@@ -200,11 +178,13 @@ TEST_P(ZeroTriplesScan, CountsWhatThePlainScanCounts) {
     std::mt19937 rng(20261222);
     for (const std::size_t n : lengths) {
         std::vector<int> v = GetParam().values(n, rng);
+        std::sort(v.begin(), v.end());
+        const std::int64_t expected = plain_scan(v);
         std::shuffle(v.begin(), v.end(), rng);
         std::string input = std::to_string(n);
         for (const int x : v)
             input += " " + std::to_string(x);
-        ASSERT_EQ(answer("zero_triples", input + "\n"), std::to_string(plain_scan(v)) + "\n")
+        ASSERT_EQ(answer("zero_triples", input + "\n"), std::to_string(expected) + "\n")
             << n << " values";
     }
 }

@@ -14,15 +14,21 @@ int main() try {
     int n = 0;  // an empty input leaves n untouched: no values
     std::cin >> n;
 
-    const std::size_t size = static_cast<std::size_t>(std::max(n, 0));  // none for n < 0
+    // No values for n < 0, nor after a read error on the count: that error is
+    // reported below, before any room is made for what the count asks for.
+    const std::size_t size = std::ferror(stdin) ? 0 : static_cast<std::size_t>(std::max(n, 0));
     std::vector<int> a(size);
     std::int64_t br = 0;
     // A read error stops the reading; at the end of input the rest stay 0.
     for (std::size_t i = 0; i < size && !std::ferror(stdin); ++i)
         std::cin >> a[i];
     if (std::ferror(stdin)) {  // std::cin's error too: the streams stay synchronised
-        const char* const reason = std::strerror(errno);
-        std::cerr << "zero_triples: read error: " << reason << '\n';
+        // The whole line is made first and written at once, so that no line
+        // of another program sharing standard error can cut into it; on the
+        // stack, as memory may be short, with room for any reason.
+        char line[256];
+        std::snprintf(line, sizeof line, "zero_triples: read error: %s\n", std::strerror(errno));
+        std::cerr << line;
         return 1;
     }
     std::sort(a.begin(), a.end());
@@ -87,8 +93,9 @@ int main() try {
 
     std::cout << br << std::endl;
     if (!std::cout) {
-        const char* const reason = std::strerror(errno);
-        std::cerr << "zero_triples: write error: " << reason << '\n';
+        char line[256];  // the whole line, written at once, as above
+        std::snprintf(line, sizeof line, "zero_triples: write error: %s\n", std::strerror(errno));
+        std::cerr << line;
         return 1;
     }
     return 0;
