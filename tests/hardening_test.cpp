@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "elf_file.h"
 #include "run.h"
@@ -42,6 +45,13 @@ bool binds_now(const Elf& elf) {
     return false;
 }
 
+// The programs the build makes, from PROGRAMS: their names separated by
+// blanks.
+std::vector<std::string> programs() {
+    std::istringstream names(PROGRAMS);
+    return {std::istream_iterator<std::string>(names), std::istream_iterator<std::string>()};
+}
+
 class Hardened : public testing::TestWithParam<std::string> {};
 
 TEST_P(Hardened, PositionIndependentWithReadOnlyRelocations) {
@@ -56,9 +66,7 @@ TEST_P(Hardened, PositionIndependentWithReadOnlyRelocations) {
     EXPECT_TRUE(binds_now(elf)) << "neither DT_FLAGS BIND_NOW nor DT_FLAGS_1 NOW";
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Hardened,
-                         testing::Values("smooth_queue", "smooth_deque", "smooth_cursors",
-                                         "zero_triples", "back_or_front", "back_or_front_extra"),
+INSTANTIATE_TEST_SUITE_P(Programs, Hardened, testing::ValuesIn(programs()),
                          [](const auto& p) { return p.param; });
 
 }  // namespace
