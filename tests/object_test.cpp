@@ -6,13 +6,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "elf_file.h"
 #include "run.h"
 
 namespace {
@@ -21,42 +18,26 @@ std::string object(const std::string& name) {
     return std::string(OBJ_DIR) + "/" + name + "/main.o";
 }
 
-std::string capture(const std::string& command) {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string text;
-    char buffer[4096];
-    while (pipe && std::fgets(buffer, sizeof buffer, pipe.get()))
-        text += buffer;
-    return text;
-}
-
 // Each case is named for its program and holds an input and its answer.
 class ObjectUnit : public testing::TestWithParam<Case> {};
 
 TEST_P(ObjectUnit, IsRelocatable) {
-    std::ifstream file(object(GetParam().what), std::ios::binary);
-    Elf64_Ehdr header{};
-    ASSERT_TRUE(file.read(reinterpret_cast<char*>(&header), sizeof header));
-    EXPECT_EQ(std::memcmp(header.e_ident, ELFMAG, SELFMAG), 0) << "not ELF";
-    EXPECT_EQ(header.e_ident[EI_CLASS], ELFCLASS64);
-    EXPECT_EQ(header.e_type, ET_REL);
+    const Elf elf = read_elf(object(GetParam().what));
+    EXPECT_EQ(elf.file_class, sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32)
+        << "not of the class this build makes";
+    EXPECT_EQ(elf.type, ET_REL);
 }
 
+// A strong definition of any name but main could clash with the program
+// it is linked into. Weak definitions (template instantiations) and unique
+// ones give way, and so do the compiler's hidden helpers, such as i386's
+// __x86.get_pc_thunk.*: each sits in a section group the linker keeps once.
 TEST_P(ObjectUnit, DefinesMainAndNoOtherStrongGlobal) {
-    std::istringstream symbols(
-        capture(std::string(NM) + " -g --defined-only " + object(GetParam().what)));
     std::vector<std::string> strong;
-    std::string line;
-    while (std::getline(symbols, line)) {
-        std::istringstream fields(line);
-        std::string address, type, name;
-        fields >> address >> type >> name;
-        // Template instantiations are weak (W, V) or unique (u); anything
-        // else upper case is a strong definition.
-        if (type != "W" && type != "V" && type != "u")
-            strong.push_back(type + " " + name);
-    }
-    EXPECT_EQ(strong, std::vector<std::string>{"T main"});
+    for (const Symbol& s : read_elf(object(GetParam().what)).symbols)
+        if (s.defined && s.binding == STB_GLOBAL && s.visibility == STV_DEFAULT)
+            strong.push_back(s.name);
+    EXPECT_EQ(strong, std::vector<std::string>{"main"});
 }
 
 TEST_P(ObjectUnit, LinksIntoTheProgram) {

@@ -169,7 +169,10 @@ Result run(const std::string& path, const std::string& input, const Options& opt
         dup2(options.stderr_seqpacket ? messages[1] : err, 2);
         std::signal(SIGPIPE, options.sigpipe_ignored ? SIG_IGN : SIG_DFL);
         // A program that spins forever fails its test instead of hanging it.
-        const rlimit cpu{60, 60};
+        // The longest run, zero_triples on 92683 zeros, took 13 s of CPU
+        // under the sanitizers on amd64: this leaves room for a machine ten
+        // times slower, and still ends before CTest's 1500 s for the test.
+        const rlimit cpu{600, 600};
         setrlimit(RLIMIT_CPU, &cpu);
         if (options.address_space != 0) {
             const rlimit as{options.address_space, options.address_space};
