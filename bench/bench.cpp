@@ -33,6 +33,7 @@
 // the first.
 #include <fcntl.h>
 #include <sched.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -159,6 +160,64 @@ Spread spread(std::vector<double> v) {
     return {at(0.5), at(0.25), at(0.75)};
 }
 
+// --- What a run leaves until its end
+
+// The inputs folder and its files go when the benchmark exits, from die()
+// as well, and when SIGINT or SIGTERM stops it, which the signal then does
+// as it would have. A signal handler may not allocate, so the list it
+// reads changes only with those signals blocked.
+std::vector<std::string> leftovers;  // a folder before the files in it
+
+// Runs f with SIGINT and SIGTERM blocked.
+template <class F>
+void with_stops_blocked(F f) {
+    sigset_t stops, old;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stops, &old);
+    f();
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+}
+
+// Until the end, path is removed if the benchmark stops: listed before it
+// is made, so that no signal comes between.
+void leave(const std::string& path) {
+    with_stops_blocked([&path] { leftovers.push_back(path); });
+}
+
+// Only unlink and rmdir, which a signal handler may call.
+void remove_leftovers() {
+    for (auto it = leftovers.rbegin(); it != leftovers.rend(); ++it)
+        if (unlink(it->c_str()) != 0)
+            rmdir(it->c_str());
+}
+
+extern "C" void on_stop(int number) {
+    remove_leftovers();
+    // The signal is blocked until the handler returns; then, with the
+    // default action, it ends the benchmark.
+    signal(number, SIG_DFL);
+    raise(number);
+}
+
+void remove_leftovers_when_stopped() {
+    std::atexit(remove_leftovers);
+    struct sigaction action {};
+    action.sa_handler = on_stop;
+    sigemptyset(&action.sa_mask);
+    sigaddset(&action.sa_mask, SIGINT);
+    sigaddset(&action.sa_mask, SIGTERM);
+    for (const int number : {SIGINT, SIGTERM}) {
+        // One ignored from the start stays so, as a shell ignores SIGINT for
+        // a job it starts in the background.
+        struct sigaction old {};
+        sigaction(number, nullptr, &old);
+        if (old.sa_handler != SIG_IGN)
+            sigaction(number, &action, nullptr);
+    }
+}
+
 // --- The options
 
 struct Options {
@@ -280,25 +339,26 @@ std::string label(const Point& p) {
 std::string make_input_dir() {
     const char* tmpdir = std::getenv("TMPDIR");
     std::string dir = std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") + "/numtools-bench-XXXXXX";
-    if (mkdtemp(dir.data()) == nullptr)
+    bool made = false;
+    with_stops_blocked([&] {
+        made = mkdtemp(dir.data()) != nullptr;
+        if (made)
+            leftovers.push_back(dir);
+    });
+    if (!made)
         die("mkdtemp " + dir + ": " + std::strerror(errno));
     return dir;
 }
 
 std::string write_input(const std::string& dir, const std::string& name, const std::string& text) {
     const std::string path = dir + "/" + name;
+    leave(path);
     std::ofstream file(path);
     file << text;
     file.close();
     if (!file)
         die("cannot write " + path);
     return path;
-}
-
-void remove_inputs(const std::string& dir, const std::vector<Point>& points) {
-    for (const Point& p : points)
-        std::remove(p.input.c_str());
-    rmdir(dir.c_str());
 }
 
 std::string values(long long count, std::mt19937& rng, int low, int high, bool distinct) {
@@ -579,6 +639,7 @@ int main(int argc, char** argv) {
         pin_to_cpu(options.cpu);
     CsvFile csv(options.out);
     const Families families;
+    remove_leftovers_when_stopped();
     const std::string dir = make_input_dir();
     const std::vector<Point> points = ladders(families, options.quick, dir);
     const Budget budget = options.quick ? Budget{0.2, 2, 500} : Budget{1.0, 3, 500};
@@ -599,6 +660,5 @@ int main(int argc, char** argv) {
     write_csv(csv, rows);
     std::printf("\nfigures in %s\n", csv.path().c_str());
     draw_plots(options.out);
-    remove_inputs(dir, points);
     return 0;
 }
