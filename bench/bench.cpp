@@ -162,10 +162,11 @@ Spread spread(std::vector<double> v) {
 
 // --- What a run leaves until its end
 
-// The inputs folder and its files go when the benchmark exits, from die()
-// as well, and when SIGINT or SIGTERM stops it, which the signal then does
-// as it would have. A signal handler may not allocate, so the list it
-// reads changes only with those signals blocked.
+// The inputs folder and its files, and the CSV under its temporary name,
+// go when the benchmark exits, from die() as well, and when SIGINT or
+// SIGTERM stops it, which the signal then does as it would have. A signal
+// handler may not allocate, so the list it reads changes only with those
+// signals blocked.
 std::vector<std::string> leftovers;  // a folder before the files in it
 
 // Runs f with SIGINT and SIGTERM blocked.
@@ -184,6 +185,13 @@ void with_stops_blocked(F f) {
 // is made, so that no signal comes between.
 void leave(const std::string& path) {
     with_stops_blocked([&path] { leftovers.push_back(path); });
+}
+
+// path needs removing no more.
+void forget(const std::string& path) {
+    with_stops_blocked([&path] {
+        leftovers.erase(std::remove(leftovers.begin(), leftovers.end(), path), leftovers.end());
+    });
 }
 
 // Only unlink and rmdir, which a signal handler may call.
@@ -262,49 +270,21 @@ void pin_to_cpu(int cpu) {
         die("cannot pin to CPU " + std::to_string(cpu) + ": " + std::strerror(errno));
 }
 
-// bench.csv in the folder --out names, which is made with its parents and
-// the file opened before the first run, so that a folder that cannot be
-// written fails at once. The file is written only at the end: a run that
-// stops early leaves the figures of the last one.
-class CsvFile {
-   public:
-    explicit CsvFile(const std::string& dir) : path_(dir + "/bench.csv") {
-        std::error_code error;
-        std::filesystem::create_directories(dir, error);
-        if (error)
-            fail(error.message());
-        fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-        if (fd_ < 0)
-            fail(std::strerror(errno));
-    }
-    CsvFile(const CsvFile&) = delete;
-    CsvFile& operator=(const CsvFile&) = delete;
-
-    const std::string& path() const { return path_; }
-
-    void write(const std::string& text) {
-        if (ftruncate(fd_, 0) != 0)
-            fail(std::strerror(errno));
-        for (std::size_t done = 0; done < text.size();) {
-            const ssize_t n = ::write(fd_, text.data() + done, text.size() - done);
-            if (n < 0 && errno != EINTR)
-                fail(std::strerror(errno));
-            done += n > 0 ? static_cast<std::size_t>(n) : 0;
-        }
-        const int closed = close(fd_);
-        fd_ = -1;
-        if (closed != 0)
-            fail(std::strerror(errno));
-    }
-
-   private:
-    [[noreturn]] void fail(const std::string& reason) const {
-        die("cannot write " + path_ + ": " + reason);
-    }
-
-    std::string path_;
-    int fd_ = -1;
-};
+// bench.csv in the folder --out names, which is made with its parents. The
+// figures go to a temporary name, opened before the first run so that a
+// folder that cannot be written fails at once, and renamed to bench.csv at
+// the end: a run that stops early leaves the figures of the last one.
+std::ofstream open_csv(const std::string& dir, const std::string& temporary) {
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error)
+        die("cannot write " + temporary + ": " + error.message());
+    leave(temporary);
+    std::ofstream file(temporary);
+    if (!file)
+        die("cannot write " + temporary + ": " + std::strerror(errno));
+    return file;
+}
 
 // --- The ladders
 
@@ -605,13 +585,20 @@ void add_csv_rows(CsvRows& rows, const Point& p, const Measurement& m, Peaks& pe
         add_csv_row(rows, p, references[r], m.ref_ms[r], floor_ms, peaks);
 }
 
-// Writes the rows under their header.
-void write_csv(CsvFile& file, const CsvRows& rows) {
-    std::string text =
-        "family,program,workload,size,runs,median_ms,q1_ms,q3_ms,peak_kib,above_start_ms\n";
+// Writes the rows under their header, and gives the file its name.
+void write_csv(std::ofstream& file, const std::string& temporary, const std::string& path,
+               const CsvRows& rows) {
+    file << "family,program,workload,size,runs,median_ms,q1_ms,q3_ms,peak_kib,above_start_ms\n";
     for (const auto& row : rows)
-        text += row.second;
-    file.write(text);
+        file << row.second;
+    file.close();
+    if (!file)
+        die("cannot write " + temporary);
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error)
+        die("cannot rename " + temporary + " to " + path + ": " + error.message());
+    forget(temporary);
 }
 
 // gnuplot draws the plots; without it the table and the figures stand. The
@@ -637,9 +624,10 @@ int main(int argc, char** argv) {
     const Options options = read_options(argc, argv);
     if (options.cpu >= 0)
         pin_to_cpu(options.cpu);
-    CsvFile csv(options.out);
-    const Families families;
     remove_leftovers_when_stopped();
+    const std::string csv = options.out + "/bench.csv", unfinished_csv = csv + ".tmp";
+    std::ofstream csv_file = open_csv(options.out, unfinished_csv);
+    const Families families;
     const std::string dir = make_input_dir();
     const std::vector<Point> points = ladders(families, options.quick, dir);
     const Budget budget = options.quick ? Budget{0.2, 2, 500} : Budget{1.0, 3, 500};
@@ -657,8 +645,8 @@ int main(int argc, char** argv) {
         progress.clear();
         print_table_rows(p, m, peaks);
     }
-    write_csv(csv, rows);
-    std::printf("\nfigures in %s\n", csv.path().c_str());
+    write_csv(csv_file, unfinished_csv, csv, rows);
+    std::printf("\nfigures in %s\n", csv.c_str());
     draw_plots(options.out);
     return 0;
 }
