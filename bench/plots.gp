@@ -10,6 +10,13 @@ is(family, program, workload) = strcol("family") eq family && strcol("program") 
     && strcol("workload") eq workload
 set grid
 set key top left
+# Colours that read on white, where gnuplot's own light blue, orange and
+# yellow (the third to fifth) fade.
+set linetype 1 linecolor "#9400d3"
+set linetype 2 linecolor "#009e73"
+set linetype 3 linecolor "#0072b2"
+set linetype 4 linecolor "#d55e00"
+set linetype 5 linecolor "#000000"
 set fit quiet nolog
 
 set terminal svg size 960,420 dynamic font "sans,12" background "white" noenhanced
