@@ -22,6 +22,8 @@ set fit quiet nolog
 set terminal svg size 960,420 dynamic font "sans,12" background "white" noenhanced
 set output dir."/smooth.svg"
 set multiplot layout 1,2 title "Smooth-number programs against n"
+# The lines rise from the left, above the empty lower right.
+set key bottom right
 set xlabel "n"
 set yrange [0:*]
 set title "time of a run"
