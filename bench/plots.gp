@@ -66,12 +66,15 @@ scans = "zero_triples plain_scan"
 aside(i) = i == 1 ? 0.96 : 1.04
 filled(i) = i == 1 ? 7 : 5
 hollow(i) = i == 1 ? 6 : 4
+# The short ladder runs no values from -100 to 100; then the key names
+# none either.
+stats csv using (is("zero_triples", "zero_triples", "repeated") ? 1 : 0) name "repeated" nooutput
 plot for [i = 1:2] csv \
         using (is("zero_triples", word(scans, i), "distinct") ? column("size") * aside(i) : NaN) \
         :"median_ms":"q1_ms":"q3_ms" \
         with yerrorlines linecolor i pointtype filled(i) pointsize 1.5 \
         title word(scans, i).", distinct values", \
-    for [i = 1:2] csv \
+    for [i = 1:(repeated_sum > 0 ? 2 : 0)] csv \
         using (is("zero_triples", word(scans, i), "repeated") ? column("size") * aside(i) : NaN) \
         :"median_ms":"q1_ms":"q3_ms" \
         with yerrorlines linecolor i pointtype hollow(i) pointsize 2 \
