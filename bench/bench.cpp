@@ -41,16 +41,19 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <random>
 #include <set>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -166,10 +169,10 @@ Spread spread(std::vector<double> v) {
 // go when the benchmark exits, from die() as well, and when SIGINT or
 // SIGTERM stops it, which the signal then does as it would have. A signal
 // handler may not allocate, so the list it reads changes only with those
-// signals blocked.
+// signals blocked, in the one thread that does not block them.
 std::vector<std::string> leftovers;  // a folder before the files in it
 
-// Runs f with SIGINT and SIGTERM blocked.
+// Runs f with SIGINT and SIGTERM blocked, as is a thread that f starts.
 template <class F>
 void with_stops_blocked(F f) {
     sigset_t stops, old;
@@ -410,32 +413,86 @@ std::vector<Point> ladders(const Families& f, bool quick, const std::string& dir
 
 // --- The measuring
 
-// Progress on a terminal: which point, and how far it has gone.
+// Progress on a terminal: what the benchmark is doing, and for how many
+// seconds. A thread draws the line again at each second, so that a point
+// whose runs take seconds each still shows that it moves; waking once a
+// second takes next to nothing from the runs on the same CPU.
 class Progress {
    public:
-    explicit Progress(std::size_t points) : points_(points) {}
-
-    void next(const Point& p) {
-        ++at_;
-        point_ = &p;
-        show("first runs");
-    }
-
-    void show(const std::string& how_far) const {
+    Progress() {
+        // The thread takes no SIGINT or SIGTERM, which stay with the thread
+        // whose lists the handler reads.
         if (on_)
-            std::fprintf(stderr, "\r\033[K[%zu/%zu] %s, %s: %s", at_, points_,
-                         point_->program.name.c_str(), label(*point_).c_str(), how_far.c_str());
+            with_stops_blocked([this] { ticker_ = std::thread(&Progress::tick, this); });
+    }
+    Progress(const Progress&) = delete;
+    Progress& operator=(const Progress&) = delete;
+    ~Progress() {
+        if (!ticker_.joinable())
+            return;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_one();
+        ticker_.join();
     }
 
-    void clear() const {
+    // From now on the line says what, and how far it has gone.
+    void start(const std::string& what, const std::string& how_far) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        what_ = what;
+        how_far_ = how_far;
+        since_ = Clock::now();
+        draw();
+        wake_.notify_one();
+    }
+
+    // Shown from the next second on.
+    void step(const std::string& how_far) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        how_far_ = how_far;
+    }
+
+    void clear() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        what_.clear();
         if (on_)
             std::fprintf(stderr, "\r\033[K");
     }
 
    private:
-    bool on_ = isatty(2);
-    std::size_t points_, at_ = 0;
-    const Point* point_ = nullptr;
+    // With the mutex held.
+    void draw() const {
+        if (!on_ || what_.empty())
+            return;
+        std::string line = what_;
+        if (!how_far_.empty())
+            line += ": " + how_far_;
+        if (const long seconds = whole_seconds(); seconds > 0)
+            line += ", " + std::to_string(seconds) + " s";
+        std::fprintf(stderr, "\r\033[K%s", line.c_str());
+    }
+
+    long whole_seconds() const { return static_cast<long>(seconds_since(since_)); }
+
+    // Draws at each whole second since start.
+    void tick() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (!done_) {
+            const auto next = since_ + std::chrono::seconds(whole_seconds() + 1);
+            if (wake_.wait_until(lock, next) == std::cv_status::timeout)
+                draw();
+        }
+    }
+
+    const bool on_ = isatty(2) != 0;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::string what_, how_far_;
+    Clock::time_point since_ = Clock::now();
+    bool done_ = false;
+    std::thread ticker_;
 };
 
 void check_same_answer(const Point& p) {
@@ -460,14 +517,13 @@ struct Measurement {
     std::vector<std::vector<double>> ref_ms, ratios;  // one for each reference
 };
 
-Measurement measure(const Point& p, const Budget& budget, const Progress& progress) {
+Measurement measure(const Point& p, const Budget& budget, Progress& progress) {
     const std::vector<Program>& references = p.family->references;
     const std::size_t refs = references.size();
     Measurement m;
     m.ref_ms.resize(refs);
     m.ratios.resize(refs);
     const auto start = Clock::now();
-    auto shown = start;
     for (int round = 0;
          round < budget.least || (round < budget.most && seconds_since(start) < budget.seconds);
          ++round) {
@@ -484,11 +540,7 @@ Measurement measure(const Point& p, const Budget& budget, const Progress& progre
             m.ref_ms[r].insert(m.ref_ms[r].end(), {firsts[r], lasts[r]});
             m.ratios[r].insert(m.ratios[r].end(), {first / firsts[r], last / lasts[r]});
         }
-        if (seconds_since(shown) > 0.2) {
-            shown = Clock::now();
-            progress.show(std::to_string(m.ms.size()) + " runs of the program, " +
-                          std::to_string(static_cast<int>(seconds_since(start))) + " s");
-        }
+        progress.step(std::to_string(m.ms.size()) + " runs of the program");
     }
     return m;
 }
@@ -629,18 +681,23 @@ int main(int argc, char** argv) {
     std::ofstream csv_file = open_csv(options.out, unfinished_csv);
     const Families families;
     const std::string dir = make_input_dir();
+    Progress progress;
+    progress.start("writing the inputs", "");
     const std::vector<Point> points = ladders(families, options.quick, dir);
     const Budget budget = options.quick ? Budget{0.2, 2, 500} : Budget{1.0, 3, 500};
 
     Peaks peaks;
     CsvRows rows;
+    progress.clear();
     print_table_head(options.cpu);
-    Progress progress(points.size());
-    for (const Point& p : points) {
-        progress.next(p);
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const Point& p = points[k];
+        progress.start("[" + std::to_string(k + 1) + "/" + std::to_string(points.size()) + "] " +
+                           p.program.name + ", " + label(p),
+                       "first runs");
         check_same_answer(p);
         const Measurement m = measure(p, budget, progress);
-        progress.show("peak memory");
+        progress.step("peak memory");
         add_csv_rows(rows, p, m, peaks);
         progress.clear();
         print_table_rows(p, m, peaks);
