@@ -33,6 +33,7 @@
 // the first.
 #include <fcntl.h>
 #include <sched.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,16 +41,19 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <random>
 #include <set>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -159,6 +163,72 @@ Spread spread(std::vector<double> v) {
     return {at(0.5), at(0.25), at(0.75)};
 }
 
+// --- What a run leaves until its end
+
+// The inputs folder and its files, and the CSV under its temporary name,
+// go when the benchmark exits, from die() as well, and when SIGINT or
+// SIGTERM stops it, which the signal then does as it would have. A signal
+// handler may not allocate, so the list it reads changes only with those
+// signals blocked, in the one thread that does not block them.
+std::vector<std::string> leftovers;  // a folder before the files in it
+
+// Runs f with SIGINT and SIGTERM blocked, as is a thread that f starts.
+template <class F>
+void with_stops_blocked(F f) {
+    sigset_t stops, old;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stops, &old);
+    f();
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+}
+
+// Until the end, path is removed if the benchmark stops: listed before it
+// is made, so that no signal comes between.
+void leave(const std::string& path) {
+    with_stops_blocked([&path] { leftovers.push_back(path); });
+}
+
+// path needs removing no more.
+void forget(const std::string& path) {
+    with_stops_blocked([&path] {
+        leftovers.erase(std::remove(leftovers.begin(), leftovers.end(), path), leftovers.end());
+    });
+}
+
+// Only unlink and rmdir, which a signal handler may call.
+void remove_leftovers() {
+    for (auto it = leftovers.rbegin(); it != leftovers.rend(); ++it)
+        if (unlink(it->c_str()) != 0)
+            rmdir(it->c_str());
+}
+
+extern "C" void on_stop(int number) {
+    remove_leftovers();
+    // The signal is blocked until the handler returns; then, with the
+    // default action, it ends the benchmark.
+    signal(number, SIG_DFL);
+    raise(number);
+}
+
+void remove_leftovers_when_stopped() {
+    std::atexit(remove_leftovers);
+    struct sigaction action {};
+    action.sa_handler = on_stop;
+    sigemptyset(&action.sa_mask);
+    sigaddset(&action.sa_mask, SIGINT);
+    sigaddset(&action.sa_mask, SIGTERM);
+    for (const int number : {SIGINT, SIGTERM}) {
+        // One ignored from the start stays so, as a shell ignores SIGINT for
+        // a job it starts in the background.
+        struct sigaction old {};
+        sigaction(number, nullptr, &old);
+        if (old.sa_handler != SIG_IGN)
+            sigaction(number, &action, nullptr);
+    }
+}
+
 // --- The options
 
 struct Options {
@@ -203,49 +273,21 @@ void pin_to_cpu(int cpu) {
         die("cannot pin to CPU " + std::to_string(cpu) + ": " + std::strerror(errno));
 }
 
-// bench.csv in the folder --out names, which is made with its parents and
-// the file opened before the first run, so that a folder that cannot be
-// written fails at once. The file is written only at the end: a run that
-// stops early leaves the figures of the last one.
-class CsvFile {
-   public:
-    explicit CsvFile(const std::string& dir) : path_(dir + "/bench.csv") {
-        std::error_code error;
-        std::filesystem::create_directories(dir, error);
-        if (error)
-            fail(error.message());
-        fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-        if (fd_ < 0)
-            fail(std::strerror(errno));
-    }
-    CsvFile(const CsvFile&) = delete;
-    CsvFile& operator=(const CsvFile&) = delete;
-
-    const std::string& path() const { return path_; }
-
-    void write(const std::string& text) {
-        if (ftruncate(fd_, 0) != 0)
-            fail(std::strerror(errno));
-        for (std::size_t done = 0; done < text.size();) {
-            const ssize_t n = ::write(fd_, text.data() + done, text.size() - done);
-            if (n < 0 && errno != EINTR)
-                fail(std::strerror(errno));
-            done += n > 0 ? static_cast<std::size_t>(n) : 0;
-        }
-        const int closed = close(fd_);
-        fd_ = -1;
-        if (closed != 0)
-            fail(std::strerror(errno));
-    }
-
-   private:
-    [[noreturn]] void fail(const std::string& reason) const {
-        die("cannot write " + path_ + ": " + reason);
-    }
-
-    std::string path_;
-    int fd_ = -1;
-};
+// bench.csv in the folder --out names, which is made with its parents. The
+// figures go to a temporary name, opened before the first run so that a
+// folder that cannot be written fails at once, and renamed to bench.csv at
+// the end: a run that stops early leaves the figures of the last one.
+std::ofstream open_csv(const std::string& dir, const std::string& temporary) {
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error)
+        die("cannot write " + temporary + ": " + error.message());
+    leave(temporary);
+    std::ofstream file(temporary);
+    if (!file)
+        die("cannot write " + temporary + ": " + std::strerror(errno));
+    return file;
+}
 
 // --- The ladders
 
@@ -280,25 +322,26 @@ std::string label(const Point& p) {
 std::string make_input_dir() {
     const char* tmpdir = std::getenv("TMPDIR");
     std::string dir = std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") + "/numtools-bench-XXXXXX";
-    if (mkdtemp(dir.data()) == nullptr)
+    bool made = false;
+    with_stops_blocked([&] {
+        made = mkdtemp(dir.data()) != nullptr;
+        if (made)
+            leftovers.push_back(dir);
+    });
+    if (!made)
         die("mkdtemp " + dir + ": " + std::strerror(errno));
     return dir;
 }
 
 std::string write_input(const std::string& dir, const std::string& name, const std::string& text) {
     const std::string path = dir + "/" + name;
+    leave(path);
     std::ofstream file(path);
     file << text;
     file.close();
     if (!file)
         die("cannot write " + path);
     return path;
-}
-
-void remove_inputs(const std::string& dir, const std::vector<Point>& points) {
-    for (const Point& p : points)
-        std::remove(p.input.c_str());
-    rmdir(dir.c_str());
 }
 
 std::string values(long long count, std::mt19937& rng, int low, int high, bool distinct) {
@@ -370,32 +413,86 @@ std::vector<Point> ladders(const Families& f, bool quick, const std::string& dir
 
 // --- The measuring
 
-// Progress on a terminal: which point, and how far it has gone.
+// Progress on a terminal: what the benchmark is doing, and for how many
+// seconds. A thread draws the line again at each second, so that a point
+// whose runs take seconds each still shows that it moves; waking once a
+// second takes next to nothing from the runs on the same CPU.
 class Progress {
    public:
-    explicit Progress(std::size_t points) : points_(points) {}
-
-    void next(const Point& p) {
-        ++at_;
-        point_ = &p;
-        show("first runs");
-    }
-
-    void show(const std::string& how_far) const {
+    Progress() {
+        // The thread takes no SIGINT or SIGTERM, which stay with the thread
+        // whose lists the handler reads.
         if (on_)
-            std::fprintf(stderr, "\r\033[K[%zu/%zu] %s, %s: %s", at_, points_,
-                         point_->program.name.c_str(), label(*point_).c_str(), how_far.c_str());
+            with_stops_blocked([this] { ticker_ = std::thread(&Progress::tick, this); });
+    }
+    Progress(const Progress&) = delete;
+    Progress& operator=(const Progress&) = delete;
+    ~Progress() {
+        if (!ticker_.joinable())
+            return;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_one();
+        ticker_.join();
     }
 
-    void clear() const {
+    // From now on the line says what, and how far it has gone.
+    void start(const std::string& what, const std::string& how_far) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        what_ = what;
+        how_far_ = how_far;
+        since_ = Clock::now();
+        draw();
+        wake_.notify_one();
+    }
+
+    // Shown from the next second on.
+    void step(const std::string& how_far) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        how_far_ = how_far;
+    }
+
+    void clear() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        what_.clear();
         if (on_)
             std::fprintf(stderr, "\r\033[K");
     }
 
    private:
-    bool on_ = isatty(2);
-    std::size_t points_, at_ = 0;
-    const Point* point_ = nullptr;
+    // With the mutex held.
+    void draw() const {
+        if (!on_ || what_.empty())
+            return;
+        std::string line = what_;
+        if (!how_far_.empty())
+            line += ": " + how_far_;
+        if (const long seconds = whole_seconds(); seconds > 0)
+            line += ", " + std::to_string(seconds) + " s";
+        std::fprintf(stderr, "\r\033[K%s", line.c_str());
+    }
+
+    long whole_seconds() const { return static_cast<long>(seconds_since(since_)); }
+
+    // Draws at each whole second since start.
+    void tick() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (!done_) {
+            const auto next = since_ + std::chrono::seconds(whole_seconds() + 1);
+            if (wake_.wait_until(lock, next) == std::cv_status::timeout)
+                draw();
+        }
+    }
+
+    const bool on_ = isatty(2) != 0;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::string what_, how_far_;
+    Clock::time_point since_ = Clock::now();
+    bool done_ = false;
+    std::thread ticker_;
 };
 
 void check_same_answer(const Point& p) {
@@ -420,14 +517,13 @@ struct Measurement {
     std::vector<std::vector<double>> ref_ms, ratios;  // one for each reference
 };
 
-Measurement measure(const Point& p, const Budget& budget, const Progress& progress) {
+Measurement measure(const Point& p, const Budget& budget, Progress& progress) {
     const std::vector<Program>& references = p.family->references;
     const std::size_t refs = references.size();
     Measurement m;
     m.ref_ms.resize(refs);
     m.ratios.resize(refs);
     const auto start = Clock::now();
-    auto shown = start;
     for (int round = 0;
          round < budget.least || (round < budget.most && seconds_since(start) < budget.seconds);
          ++round) {
@@ -444,11 +540,7 @@ Measurement measure(const Point& p, const Budget& budget, const Progress& progre
             m.ref_ms[r].insert(m.ref_ms[r].end(), {firsts[r], lasts[r]});
             m.ratios[r].insert(m.ratios[r].end(), {first / firsts[r], last / lasts[r]});
         }
-        if (seconds_since(shown) > 0.2) {
-            shown = Clock::now();
-            progress.show(std::to_string(m.ms.size()) + " runs of the program, " +
-                          std::to_string(static_cast<int>(seconds_since(start))) + " s");
-        }
+        progress.step(std::to_string(m.ms.size()) + " runs of the program");
     }
     return m;
 }
@@ -545,13 +637,20 @@ void add_csv_rows(CsvRows& rows, const Point& p, const Measurement& m, Peaks& pe
         add_csv_row(rows, p, references[r], m.ref_ms[r], floor_ms, peaks);
 }
 
-// Writes the rows under their header.
-void write_csv(CsvFile& file, const CsvRows& rows) {
-    std::string text =
-        "family,program,workload,size,runs,median_ms,q1_ms,q3_ms,peak_kib,above_start_ms\n";
+// Writes the rows under their header, and gives the file its name.
+void write_csv(std::ofstream& file, const std::string& temporary, const std::string& path,
+               const CsvRows& rows) {
+    file << "family,program,workload,size,runs,median_ms,q1_ms,q3_ms,peak_kib,above_start_ms\n";
     for (const auto& row : rows)
-        text += row.second;
-    file.write(text);
+        file << row.second;
+    file.close();
+    if (!file)
+        die("cannot write " + temporary);
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error)
+        die("cannot rename " + temporary + " to " + path + ": " + error.message());
+    forget(temporary);
 }
 
 // gnuplot draws the plots; without it the table and the figures stand. The
@@ -577,28 +676,34 @@ int main(int argc, char** argv) {
     const Options options = read_options(argc, argv);
     if (options.cpu >= 0)
         pin_to_cpu(options.cpu);
-    CsvFile csv(options.out);
+    remove_leftovers_when_stopped();
+    const std::string csv = options.out + "/bench.csv", unfinished_csv = csv + ".tmp";
+    std::ofstream csv_file = open_csv(options.out, unfinished_csv);
     const Families families;
     const std::string dir = make_input_dir();
+    Progress progress;
+    progress.start("writing the inputs", "");
     const std::vector<Point> points = ladders(families, options.quick, dir);
     const Budget budget = options.quick ? Budget{0.2, 2, 500} : Budget{1.0, 3, 500};
 
     Peaks peaks;
     CsvRows rows;
+    progress.clear();
     print_table_head(options.cpu);
-    Progress progress(points.size());
-    for (const Point& p : points) {
-        progress.next(p);
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const Point& p = points[k];
+        progress.start("[" + std::to_string(k + 1) + "/" + std::to_string(points.size()) + "] " +
+                           p.program.name + ", " + label(p),
+                       "first runs");
         check_same_answer(p);
         const Measurement m = measure(p, budget, progress);
-        progress.show("peak memory");
+        progress.step("peak memory");
         add_csv_rows(rows, p, m, peaks);
         progress.clear();
         print_table_rows(p, m, peaks);
     }
-    write_csv(csv, rows);
-    std::printf("\nfigures in %s\n", csv.path().c_str());
+    write_csv(csv_file, unfinished_csv, csv, rows);
+    std::printf("\nfigures in %s\n", csv.c_str());
     draw_plots(options.out);
-    remove_inputs(dir, points);
     return 0;
 }

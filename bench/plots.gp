@@ -10,11 +10,20 @@ is(family, program, workload) = strcol("family") eq family && strcol("program") 
     && strcol("workload") eq workload
 set grid
 set key top left
+# Colours that read on white, where gnuplot's own light blue, orange and
+# yellow (the third to fifth) fade.
+set linetype 1 linecolor "#9400d3"
+set linetype 2 linecolor "#009e73"
+set linetype 3 linecolor "#0072b2"
+set linetype 4 linecolor "#d55e00"
+set linetype 5 linecolor "#000000"
 set fit quiet nolog
 
 set terminal svg size 960,420 dynamic font "sans,12" background "white" noenhanced
 set output dir."/smooth.svg"
 set multiplot layout 1,2 title "Smooth-number programs against n"
+# The lines rise from the left, above the empty lower right.
+set key bottom right
 set xlabel "n"
 set yrange [0:*]
 set title "time of a run"
@@ -57,12 +66,15 @@ scans = "zero_triples plain_scan"
 aside(i) = i == 1 ? 0.96 : 1.04
 filled(i) = i == 1 ? 7 : 5
 hollow(i) = i == 1 ? 6 : 4
+# The short ladder runs no values from -100 to 100; then the key names
+# none either.
+stats csv using (is("zero_triples", "zero_triples", "repeated") ? 1 : 0) name "repeated" nooutput
 plot for [i = 1:2] csv \
         using (is("zero_triples", word(scans, i), "distinct") ? column("size") * aside(i) : NaN) \
         :"median_ms":"q1_ms":"q3_ms" \
         with yerrorlines linecolor i pointtype filled(i) pointsize 1.5 \
         title word(scans, i).", distinct values", \
-    for [i = 1:2] csv \
+    for [i = 1:(repeated_sum > 0 ? 2 : 0)] csv \
         using (is("zero_triples", word(scans, i), "repeated") ? column("size") * aside(i) : NaN) \
         :"median_ms":"q1_ms":"q3_ms" \
         with yerrorlines linecolor i pointtype hollow(i) pointsize 2 \
