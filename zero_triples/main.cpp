@@ -57,6 +57,9 @@ int main() try {
             if (g < 16)
                 break;
             for (std::size_t m = g / 2; m > 0; --m) {
+                // Unrolled, the sweeps' cursors can stay in registers; g++ at
+                // -O2, the Debian build's level, would not unroll it alone.
+#pragma GCC unroll w
                 for (std::size_t k = 0; k < w; ++k) {
                     const auto s = static_cast<std::uint64_t>(offset + a[l[k]] + a[d[k]]);
                     l[k] += s <= zero[k];
