@@ -30,7 +30,7 @@ int main() try {
     // A sweep's steps wait on loads and on a branch that cannot be predicted;
     // w independent sweeps step together without branches, hiding each other's
     // waits. A step closes d - l by one or two: a group may take half its least gap.
-    constexpr std::size_t w = 6;
+    constexpr std::size_t w = 7;  // fastest of 5 to 8 measured: 6 leave the core idle, 8 spill more
     // Offset by 2^32 a sum of two values is never negative, so it compares as
     // an unsigned number, which needs no branch.
     constexpr std::int64_t offset = std::int64_t{1} << 32;
