@@ -29,10 +29,12 @@ int main() try {
 
     // A sweep's steps wait on loads and on a branch that cannot be predicted;
     // w independent sweeps step together without branches, hiding each other's
-    // waits. A step closes d - l by one or two: a group may take half its least gap.
+    // waits. A step closes d - l by one or two: a group may take half its least
+    // gap. doc/performance.md has the measurements behind w and the threshold.
     constexpr std::size_t w = 7;  // fastest of 5 to 8 measured: 6 leave the core idle, 8 spill more
-    // Offset by 2^32 a sum of two values is never negative, so it compares as
-    // an unsigned number, which needs no branch.
+    // Offset by 2^32 a sum of two values is never negative and compares as an
+    // unsigned number, which compiles to carry arithmetic (adc, sbb); a signed
+    // comparison needs no branch either, but was slower.
     constexpr std::int64_t offset = std::int64_t{1} << 32;
     // i + 2 < size rather than i < size - 2, which wraps around for fewer
     // than two values.
@@ -47,6 +49,9 @@ int main() try {
             zero[k] = sweep ? static_cast<std::uint64_t>(offset - a[i + k]) : 0;
             l[k] = i + k + 1;
             d[k] = sweep ? size - 1 : l[k];
+            // A group's matches are the gap it closed less the steps it took:
+            // br takes the gap here and gives back what is left of it and the
+            // steps after the group, so it holds the count again then.
             br += static_cast<std::int64_t>(d[k] - l[k]);
         }
         std::size_t steps = 0;
@@ -54,6 +59,8 @@ int main() try {
             std::size_t g = d[0] - l[0];
             for (std::size_t k = 1; k < w; ++k)
                 g = std::min(g, d[k] - l[k]);
+            // Below 16 a round would be a few steps; each sweep finishes alone.
+            // It must stay at least 2: a half gap of 0 would never end the loop.
             if (g < 16)
                 break;
             for (std::size_t m = g / 2; m > 0; --m) {
@@ -62,13 +69,14 @@ int main() try {
 #pragma GCC unroll w
                 for (std::size_t k = 0; k < w; ++k) {
                     const auto s = static_cast<std::uint64_t>(offset + a[l[k]] + a[d[k]]);
+                    // The three-way step: below a match l moves, above it d,
+                    // and a match moves both.
                     l[k] += s <= zero[k];
                     d[k] -= s >= zero[k];
                 }
             }
             steps += g / 2;
         }
-        // Each step closed the gap by one and each match by one more.
         for (std::size_t k = 0; k < w; ++k) {
             br -= static_cast<std::int64_t>(d[k] - l[k] + steps);
             // The rest of the sweep, one step at a time.
