@@ -31,7 +31,7 @@ int main() try {
     // w independent sweeps step together without branches, hiding each other's
     // waits. A step closes d - l by one or two: a group may take half its least
     // gap. doc/performance.md has the measurements behind w and the threshold.
-    constexpr std::size_t w = 7;  // fastest of 5 to 8 measured: 6 leave the core idle, 8 spill more
+    constexpr std::size_t w = 6;  // a step waits ~8 cycles on the last; 6 fill them, 7 spill
     // Offset by 2^32 a sum of two values is never negative and compares as an
     // unsigned number, which compiles to carry arithmetic (adc, sbb); a signed
     // comparison needs no branch either, but was slower.
