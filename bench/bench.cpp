@@ -1,12 +1,17 @@
 // Times each program against the plain programs beside it, on ladders of
 // sizes, prints a table, writes every figure to bench.csv and plots it.
 //
-// usage: bench [--quick] [--cpu N] [--out DIR]
-//   --quick    a short ladder, each point run for 0.2 s and at least two
-//              rounds instead of 1 s and three
-//   --cpu N    pin the driver, and so every program it starts, to CPU N
-//   --out DIR  write bench.csv and the plots in DIR, made if missing
-//              (default: the current folder)
+// usage: bench [--quick] [--cpu N] [--out DIR] [--programs DIR]
+//   --quick          a short ladder, each point run for 0.2 s and at least
+//                    two rounds instead of 1 s and three
+//   --cpu N          pin the driver, and so every program it starts, to CPU N
+//   --out DIR        write bench.csv and the plots in DIR, made if missing
+//                    (default: the current folder)
+//   --programs DIR   time the six programs found by name in DIR (another
+//                    build's bin/, or /usr/bin with the package installed)
+//                    instead of the build's own; the plain programs they
+//                    are measured against, whose answers theirs must match,
+//                    stay the build's
 //
 // A measurement runs the program and its references in mirrored rounds
 // (P R1 R2 R2 R1 P) until its time budget is spent. Each reference run is
@@ -235,10 +240,11 @@ struct Options {
     bool quick = false;
     int cpu = -1;  // not pinned
     std::string out = ".";
+    std::string programs;  // empty: the build's own
 };
 
 [[noreturn]] void usage() {
-    std::fprintf(stderr, "usage: bench [--quick] [--cpu N] [--out DIR]\n");
+    std::fprintf(stderr, "usage: bench [--quick] [--cpu N] [--out DIR] [--programs DIR]\n");
     std::exit(2);
 }
 
@@ -257,6 +263,8 @@ Options read_options(int argc, char** argv) {
             options.cpu = static_cast<int>(cpu);
         } else if (arg == "--out" && k + 1 < argc) {
             options.out = argv[++k];
+        } else if (arg == "--programs" && k + 1 < argc) {
+            options.programs = argv[++k];
         } else {
             usage();
         }
@@ -363,6 +371,17 @@ std::string values(long long count, std::mt19937& rng, int low, int high, bool d
     return text + "\n";
 }
 
+// A program under test: the build's own, or the one of that name in the
+// folder --programs names.
+Program under_test(const std::string& name, const std::string& dir) {
+    if (dir.empty())
+        return built(name);
+    const std::string path = dir + "/" + name;
+    if (access(path.c_str(), X_OK) != 0)
+        die(path + ": " + std::strerror(errno));
+    return {name, path};
+}
+
 // The families, each with its references found in the build.
 struct Families {
     Family smooth{"smooth", {built("plain_merge"), built("one_number")}, true, true};
@@ -372,7 +391,8 @@ struct Families {
 
 // Writes the inputs of every point into dir, from a fixed seed. Table rows
 // are the sizes a reader compares; the others fill the plots.
-std::vector<Point> ladders(const Families& f, bool quick, const std::string& dir) {
+std::vector<Point> ladders(const Families& f, bool quick, const std::string& programs,
+                           const std::string& dir) {
     std::mt19937 rng(20261222);
     std::vector<Point> points;
     const std::vector<long long> smooth_sizes =
@@ -383,7 +403,7 @@ std::vector<Point> ladders(const Families& f, bool quick, const std::string& dir
             write_input(dir, "smooth_" + std::to_string(n), std::to_string(n) + "\n");
         const bool in_table = n == 0 || n == 1000 || n == 12690 || n == 2147483647;
         for (const char* program : {"smooth_queue", "smooth_deque", "smooth_cursors"})
-            points.push_back({&f.smooth, built(program), "n", n, input, in_table});
+            points.push_back({&f.smooth, under_test(program, programs), "n", n, input, in_table});
     }
     const std::vector<long long> scan_sizes =
         quick ? std::vector<long long>{2500, 5000, 10000}
@@ -392,12 +412,14 @@ std::vector<Point> ladders(const Families& f, bool quick, const std::string& dir
         const int range = static_cast<int>(10 * n);
         const std::string input =
             write_input(dir, "distinct_" + std::to_string(n), values(n, rng, -range, range, true));
-        points.push_back({&f.scan, built("zero_triples"), "distinct", n, input, n >= 5000});
+        points.push_back(
+            {&f.scan, under_test("zero_triples", programs), "distinct", n, input, n >= 5000});
     }
     if (!quick) {
         const std::string input =
             write_input(dir, "repeated_20000", values(20000, rng, -100, 100, false));
-        points.push_back({&f.scan, built("zero_triples"), "repeated", 20000, input, true});
+        points.push_back(
+            {&f.scan, under_test("zero_triples", programs), "repeated", 20000, input, true});
     }
     const std::vector<long long> arrangement_sizes =
         quick ? std::vector<long long>{10000, 100000, 1000000}
@@ -406,7 +428,8 @@ std::vector<Point> ladders(const Families& f, bool quick, const std::string& dir
         const std::string input = write_input(dir, "values_" + std::to_string(n),
                                               values(n, rng, -2147483647 - 1, 2147483647, false));
         for (const char* program : {"back_or_front", "back_or_front_extra"})
-            points.push_back({&f.arrangement, built(program), "values", n, input, n >= 100000});
+            points.push_back(
+                {&f.arrangement, under_test(program, programs), "values", n, input, n >= 100000});
     }
     return points;
 }
@@ -582,8 +605,11 @@ std::string machine(int cpu) {
            (cpu < 0 ? "not pinned" : "pinned to CPU " + std::to_string(cpu));
 }
 
-void print_table_head(int cpu) {
-    std::printf("%s\n\n", machine(cpu).c_str());
+void print_table_head(int cpu, const std::string& programs) {
+    std::printf("%s\n", machine(cpu).c_str());
+    if (!programs.empty())
+        std::printf("programs from %s\n", programs.c_str());
+    std::printf("\n");
     std::printf("%-20s %-19s %-12s %5s %9s %9s %7s %6s %8s %8s %6s\n", "program", "workload",
                 "against", "runs", "ms", "ref ms", "time x", "iqr", "KiB", "ref KiB", "mem x");
     std::fflush(stdout);
@@ -683,13 +709,13 @@ int main(int argc, char** argv) {
     const std::string dir = make_input_dir();
     Progress progress;
     progress.start("writing the inputs", "");
-    const std::vector<Point> points = ladders(families, options.quick, dir);
+    const std::vector<Point> points = ladders(families, options.quick, options.programs, dir);
     const Budget budget = options.quick ? Budget{0.2, 2, 500} : Budget{1.0, 3, 500};
 
     Peaks peaks;
     CsvRows rows;
     progress.clear();
-    print_table_head(options.cpu);
+    print_table_head(options.cpu, options.programs);
     for (std::size_t k = 0; k < points.size(); ++k) {
         const Point& p = points[k];
         progress.start("[" + std::to_string(k + 1) + "/" + std::to_string(points.size()) + "] " +
