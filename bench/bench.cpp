@@ -9,9 +9,10 @@
 //                    (default: the current folder)
 //   --programs DIR   time the six programs found by name in DIR (another
 //                    build's bin/, or /usr/bin with the package installed)
-//                    instead of the build's own; the plain programs they
-//                    are measured against, whose answers theirs must match,
-//                    stay the build's
+//                    instead of the build's own, and measure the build's
+//                    own beside each, as the reference "own <program>";
+//                    the plain programs they are measured against, whose
+//                    answers theirs must match, stay the build's
 //
 // A measurement runs the program and its references in mirrored rounds
 // (P R1 R2 R2 R1 P) until its time budget is spent. Each reference run is
@@ -315,6 +316,7 @@ struct Point {
     long long size;
     std::string input;  // a file
     bool in_table;
+    std::vector<Program> references;  // the family's, after the build's own with --programs
 };
 
 std::string label(const Point& p) {
@@ -371,17 +373,6 @@ std::string values(long long count, std::mt19937& rng, int low, int high, bool d
     return text + "\n";
 }
 
-// A program under test: the build's own, or the one of that name in the
-// folder --programs names.
-Program under_test(const std::string& name, const std::string& dir) {
-    if (dir.empty())
-        return built(name);
-    const std::string path = dir + "/" + name;
-    if (access(path.c_str(), X_OK) != 0)
-        die(path + ": " + std::strerror(errno));
-    return {name, path};
-}
-
 // The families, each with its references found in the build.
 struct Families {
     Family smooth{"smooth", {built("plain_merge"), built("one_number")}, true, true};
@@ -395,6 +386,21 @@ std::vector<Point> ladders(const Families& f, bool quick, const std::string& pro
                            const std::string& dir) {
     std::mt19937 rng(20261222);
     std::vector<Point> points;
+    // A program under test is the build's own, or the one of that name in
+    // the folder --programs names; then the build's own is measured beside
+    // it too, first, so that each run of the one is paired with a run of
+    // the other.
+    const auto add = [&](const Family& family, const std::string& name, const char* workload,
+                         long long size, const std::string& input, bool in_table) {
+        Point p{&family, built(name), workload, size, input, in_table, family.references};
+        if (!programs.empty()) {
+            p.references.insert(p.references.begin(), {"own " + name, p.program.path});
+            p.program.path = programs + "/" + name;
+            if (access(p.program.path.c_str(), X_OK) != 0)
+                die(p.program.path + ": " + std::strerror(errno));
+        }
+        points.push_back(p);
+    };
     const std::vector<long long> smooth_sizes =
         quick ? std::vector<long long>{0, 1000, 12690, 2147483647}
               : std::vector<long long>{0, 1000, 2000, 4000, 6000, 8000, 10000, 12690, 2147483647};
@@ -403,7 +409,7 @@ std::vector<Point> ladders(const Families& f, bool quick, const std::string& pro
             write_input(dir, "smooth_" + std::to_string(n), std::to_string(n) + "\n");
         const bool in_table = n == 0 || n == 1000 || n == 12690 || n == 2147483647;
         for (const char* program : {"smooth_queue", "smooth_deque", "smooth_cursors"})
-            points.push_back({&f.smooth, under_test(program, programs), "n", n, input, in_table});
+            add(f.smooth, program, "n", n, input, in_table);
     }
     const std::vector<long long> scan_sizes =
         quick ? std::vector<long long>{2500, 5000, 10000}
@@ -412,14 +418,12 @@ std::vector<Point> ladders(const Families& f, bool quick, const std::string& pro
         const int range = static_cast<int>(10 * n);
         const std::string input =
             write_input(dir, "distinct_" + std::to_string(n), values(n, rng, -range, range, true));
-        points.push_back(
-            {&f.scan, under_test("zero_triples", programs), "distinct", n, input, n >= 5000});
+        add(f.scan, "zero_triples", "distinct", n, input, n >= 5000);
     }
     if (!quick) {
         const std::string input =
             write_input(dir, "repeated_20000", values(20000, rng, -100, 100, false));
-        points.push_back(
-            {&f.scan, under_test("zero_triples", programs), "repeated", 20000, input, true});
+        add(f.scan, "zero_triples", "repeated", 20000, input, true);
     }
     const std::vector<long long> arrangement_sizes =
         quick ? std::vector<long long>{10000, 100000, 1000000}
@@ -428,8 +432,7 @@ std::vector<Point> ladders(const Families& f, bool quick, const std::string& pro
         const std::string input = write_input(dir, "values_" + std::to_string(n),
                                               values(n, rng, -2147483647 - 1, 2147483647, false));
         for (const char* program : {"back_or_front", "back_or_front_extra"})
-            points.push_back(
-                {&f.arrangement, under_test(program, programs), "values", n, input, n >= 100000});
+            add(f.arrangement, program, "values", n, input, n >= 100000);
     }
     return points;
 }
@@ -541,7 +544,7 @@ struct Measurement {
 };
 
 Measurement measure(const Point& p, const Budget& budget, Progress& progress) {
-    const std::vector<Program>& references = p.family->references;
+    const std::vector<Program>& references = p.references;
     const std::size_t refs = references.size();
     Measurement m;
     m.ref_ms.resize(refs);
@@ -575,7 +578,7 @@ Measurement measure(const Point& p, const Budget& budget, Progress& progress) {
 class Peaks {
    public:
     long kib(const Program& program, const std::string& input) {
-        auto [it, fresh] = kib_.try_emplace({program.name, input}, 0);
+        auto [it, fresh] = kib_.try_emplace({program.path, input}, 0);
         if (fresh) {
             std::vector<long> runs;
             for (int run = 0; run < 3; ++run)
@@ -605,24 +608,26 @@ std::string machine(int cpu) {
            (cpu < 0 ? "not pinned" : "pinned to CPU " + std::to_string(cpu));
 }
 
-void print_table_head(int cpu, const std::string& programs) {
+// The column of references is `against` characters wide.
+void print_table_head(int cpu, const std::string& programs, int against) {
     std::printf("%s\n", machine(cpu).c_str());
     if (!programs.empty())
         std::printf("programs from %s\n", programs.c_str());
     std::printf("\n");
-    std::printf("%-20s %-19s %-12s %5s %9s %9s %7s %6s %8s %8s %6s\n", "program", "workload",
-                "against", "runs", "ms", "ref ms", "time x", "iqr", "KiB", "ref KiB", "mem x");
+    std::printf("%-20s %-19s %-*s %5s %9s %9s %7s %6s %8s %8s %6s\n", "program", "workload",
+                against, "against", "runs", "ms", "ref ms", "time x", "iqr", "KiB", "ref KiB",
+                "mem x");
     std::fflush(stdout);
 }
 
 // One row for each reference, where the point is one the table shows.
-void print_table_rows(const Point& p, const Measurement& m, Peaks& peaks) {
-    const std::vector<Program>& references = p.family->references;
+void print_table_rows(const Point& p, const Measurement& m, Peaks& peaks, int against) {
+    const std::vector<Program>& references = p.references;
     for (std::size_t r = 0; r < references.size() && p.in_table; ++r) {
         const Spread ratio = spread(m.ratios[r]);
         const long kib = peaks.kib(p.program, p.input), ref_kib = peaks.kib(references[r], p.input);
-        std::printf("%-20s %-19s %-12s %5zu %9.3f %9.3f %7.2f %6.2f %8ld %8ld %6.2f\n",
-                    p.program.name.c_str(), label(p).c_str(), references[r].name.c_str(),
+        std::printf("%-20s %-19s %-*s %5zu %9.3f %9.3f %7.2f %6.2f %8ld %8ld %6.2f\n",
+                    p.program.name.c_str(), label(p).c_str(), against, references[r].name.c_str(),
                     m.ms.size(), spread(m.ms).median, spread(m.ref_ms[r]).median, ratio.median,
                     ratio.q3 - ratio.q1, kib, ref_kib,
                     static_cast<double>(kib) / static_cast<double>(ref_kib));
@@ -656,7 +661,7 @@ void add_csv_row(CsvRows& rows, const Point& p, const Program& program,
 
 // The point's rows: the program's and each reference's.
 void add_csv_rows(CsvRows& rows, const Point& p, const Measurement& m, Peaks& peaks) {
-    const std::vector<Program>& references = p.family->references;
+    const std::vector<Program>& references = p.references;
     const std::vector<double>* floor_ms = p.family->start_up_floor ? &m.ref_ms.back() : nullptr;
     add_csv_row(rows, p, p.program, m.ms, floor_ms, peaks);
     for (std::size_t r = 0; r < references.size(); ++r)
@@ -714,8 +719,12 @@ int main(int argc, char** argv) {
 
     Peaks peaks;
     CsvRows rows;
+    int against = 12;  // wide enough for every reference's name
+    for (const Point& p : points)
+        for (const Program& reference : p.references)
+            against = std::max(against, static_cast<int>(reference.name.size()));
     progress.clear();
-    print_table_head(options.cpu, options.programs);
+    print_table_head(options.cpu, options.programs, against);
     for (std::size_t k = 0; k < points.size(); ++k) {
         const Point& p = points[k];
         progress.start("[" + std::to_string(k + 1) + "/" + std::to_string(points.size()) + "] " +
@@ -726,7 +735,7 @@ int main(int argc, char** argv) {
         progress.step("peak memory");
         add_csv_rows(rows, p, m, peaks);
         progress.clear();
-        print_table_rows(p, m, peaks);
+        print_table_rows(p, m, peaks, against);
     }
     write_csv(csv_file, unfinished_csv, csv, rows);
     std::printf("\nfigures in %s\n", csv.c_str());
