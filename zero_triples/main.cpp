@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iostream>
 #include <new>
+#include <stdexcept>
 #include <vector>
 
 int main() try {
@@ -150,6 +151,9 @@ int main() try {
     }
     return 0;
 } catch (const std::bad_alloc&) {
+    std::cerr << "zero_triples: out of memory\n";
+    return 1;
+} catch (const std::length_error&) {  // more values than a vector holds, on 32-bit systems
     std::cerr << "zero_triples: out of memory\n";
     return 1;
 }
