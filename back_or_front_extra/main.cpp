@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 numtools authors
+// SPDX-License-Identifier: MIT
+
 // Reads a count and 1 + max(count, 0) values, places each value at the back of
 // the arrangement when it is greater than the back element and at the front
 // otherwise, and prints the arrangement from front to back.

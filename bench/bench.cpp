@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 numtools authors
+// SPDX-License-Identifier: MIT
+
 // Times each program against the plain programs beside it, on ladders of
 // sizes, prints a table, writes every figure to bench.csv and plots it.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 numtools authors
+// SPDX-License-Identifier: MIT
+
 // Floor for the smooth-number programs: read one number and print it.
 #include <iostream>
 

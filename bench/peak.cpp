@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 numtools authors
+// SPDX-License-Identifier: MIT
+
 // peak PROGRAM: runs PROGRAM on this standard input, with its standard
 // output thrown away, and prints its peak resident memory in KiB. The
 // figure is wait4's ru_maxrss, which also counts the pages the child held

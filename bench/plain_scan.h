@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 numtools authors
+// SPDX-License-Identifier: MIT
+
 // The plain way to count the matches of the two-cursor scan over values
 // sorted ascending: one sweep at a time, with an if/else chain and 64-bit
 // sums. The benchmark's plain_scan program is this with the reading,

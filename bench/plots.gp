@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 numtools authors
+# SPDX-License-Identifier: MIT
+
 # Draws the benchmark's figures from bench.csv as SVG files beside it:
 #   gnuplot -c plots.gp DIR
 # It takes the columns by the names in the CSV's header line; the opening

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 numtools authors
+// SPDX-License-Identifier: MIT
+
 // The back-or-front programs print exactly the values they place, as many as
 // the count asks for; the stretch from the first value to the end is
 // strictly increasing and ends with the largest value.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 numtools authors
+// SPDX-License-Identifier: MIT
+
 // The three smooth-number programs print the same line for every input, and
 // the number is either the saturation value or has no prime factor other
 // than 2, 3 and 5.

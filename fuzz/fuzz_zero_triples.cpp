@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 numtools authors
+// SPDX-License-Identifier: MIT
+
 // zero_triples counts what the plain scan counts. That count lies between
 // the distinct value triples that sum to 0 and the index triples that do,
 // both counted by brute force; without repeated values the three agree.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 numtools authors
+// SPDX-License-Identifier: MIT
+
 // Runs a program's entry function on a fuzz input: the input becomes the
 // buffer behind std::cin, std::cout is captured, and both streams are
 // restored and cleared afterwards so that the next run starts afresh.

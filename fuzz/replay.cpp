@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 numtools authors
+// SPDX-License-Identifier: MIT
+
 // Feeds each file of the directories or files named on the command line to
 // the target's checks, as libFuzzer does when it is given a corpus. Without
 // the fuzzing engine this is the target's entry point, so that every test

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 numtools authors
+// SPDX-License-Identifier: MIT
+
 // Prints the 5-smooth number at the position read from standard input,
 // merging the multiples of 2, 3 and 5 kept in three growing arrays, each
 // read through a cursor at its first pending multiple.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 numtools authors
+// SPDX-License-Identifier: MIT
+
 // Prints the 5-smooth number at the position read from standard input,
 // merging the pending multiples of 2, 3 and 5 held in three double-ended
 // queues.

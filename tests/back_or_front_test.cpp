@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 numtools authors
+// SPDX-License-Identifier: MIT
+
 // back_or_front and back_or_front_extra on tables of inputs, on unusual
 // layouts, and against a model built from what the arrangement must look
 // like.

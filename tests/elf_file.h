@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 numtools authors
+// SPDX-License-Identifier: MIT
+
 // What the tests check of an ELF file, the same for either class: a 32-bit
 // build gives 32-bit programs and object units, a 64-bit build 64-bit ones.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 numtools authors
+// SPDX-License-Identifier: MIT
+
 // Every program reports a standard input it cannot read and a standard
 // output it cannot write, with the reason, instead of exiting as if it had
 // succeeded; a reader that has gone kills it with SIGPIPE, as any filter.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 numtools authors
+// SPDX-License-Identifier: MIT
+
 // A hardened build gives position-independent programs whose relocations are
 // read-only once done and all bound at start; linked statically they are
 // static-pie, with no program interpreter. Read from each program's ELF

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 numtools authors
+// SPDX-License-Identifier: MIT
+
 // The installed object units: relocatable, defining main and no other strong
 // global symbol, and giving the program again when linked.
 #include <elf.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 numtools authors
+// SPDX-License-Identifier: MIT
+
 // Runs one of the programs as a child process: standard input in; standard
 // output, standard error and the way the child ended out.
 #pragma once

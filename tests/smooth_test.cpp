@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 numtools authors
+// SPDX-License-Identifier: MIT
+
 // The three smooth-number programs against an oracle that enumerates
 // 2^a * 3^b * 5^c directly, and against each other on hostile input.
 #include <gtest/gtest.h>

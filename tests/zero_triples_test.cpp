@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 numtools authors
+// SPDX-License-Identifier: MIT
+
 // zero_triples on tables of inputs, hostile input, against a brute-force
 // count of zero-sum triples where no value repeats, and against a plain
 // scan on every length up to a few hundred.

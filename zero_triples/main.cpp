@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 numtools authors
+// SPDX-License-Identifier: MIT
+
 // Reads a count and that many values, sorts them and prints how many zero
 // sums a two-cursor scan over the sorted values meets.
 #include <algorithm>
