@@ -20,12 +20,14 @@ struct Run {
     int status;
 };
 
-// What a program writes goes into room made before it runs, so that writing
-// allocates nothing while it runs: a test that fails its allocations fails
-// only the program's own. Writing more than the room fails as a full disk.
+// What a program writes goes into room made once, before any run, so that
+// writing allocates nothing while it runs: a test that fails its
+// allocations fails only the program's own. Writing more than the room
+// fails as a full disk.
 class Capture : public std::streambuf {
    public:
-    Capture() : room(1 << 16, '\0') { setp(room.data(), room.data() + room.size()); }
+    Capture() : room(1 << 16, '\0') {}
+    void empty() { setp(room.data(), room.data() + room.size()); }
     std::string str() const { return std::string(pbase(), pptr()); }
 
    private:
@@ -34,8 +36,10 @@ class Capture : public std::streambuf {
 
 inline Run run(int (*entry)(), const std::string& input) {
     std::stringbuf in(input, std::ios::in);
-    Capture out;
-    Capture err;
+    static Capture out;
+    static Capture err;
+    out.empty();
+    err.empty();
     std::streambuf* const cin_buffer = std::cin.rdbuf(&in);
     std::streambuf* const cout_buffer = std::cout.rdbuf(&out);
     std::streambuf* const cerr_buffer = std::cerr.rdbuf(&err);
