@@ -17,18 +17,8 @@ int back_or_front_extra_main();
 
 namespace {
 
-void check_arrangement(int (*entry)(), const std::string& input, int values) {
-    // The values as the program reads them: a failed read keeps the last.
-    std::istringstream s(input);
-    int ignored = 0;
-    s >> ignored;
-    std::vector<int> placed;
-    int x = 0;
-    for (int k = 0; k < values; ++k) {
-        s >> x;
-        placed.push_back(x);
-    }
-
+// placed: the values as the program reads them.
+void check_arrangement(int (*entry)(), const std::string& input, std::vector<int> placed) {
     const Run r = run(entry, input);
     check(r.status == 0, "exit status 0");
     check(!r.out.empty() && r.out.back() == '\n', "one line", r.out);
@@ -59,10 +49,19 @@ void check_arrangement(int (*entry)(), const std::string& input, int values) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
-    const int n = count(input);
+    std::istringstream s(input);
+    const int n = count(s);
     if (n > largest_count)
         return 0;
-    check_arrangement(back_or_front_main, input, std::max(n, 1));
-    check_arrangement(back_or_front_extra_main, input, 1 + std::max(n, 0));
+    // The values as the programs read them: a failed read keeps the last.
+    // back_or_front reads max(n, 1) of them, back_or_front_extra one more
+    // for a count of 1 or more.
+    std::vector<int> placed;
+    for (int k = 0, x = 0; k < 1 + std::max(n, 0); ++k) {
+        s >> x;
+        placed.push_back(x);
+    }
+    check_arrangement(back_or_front_main, input, {placed.begin(), placed.begin() + std::max(n, 1)});
+    check_arrangement(back_or_front_extra_main, input, placed);
     return 0;
 }

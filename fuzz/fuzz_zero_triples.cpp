@@ -19,14 +19,12 @@ int zero_triples_main();
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
-    const int n = count(input);
+    std::istringstream s(input);
+    const int n = count(s);
     if (n > largest_count)
         return 0;
 
     // The values as the program reads them: missing ones stay 0.
-    std::istringstream s(input);
-    int ignored = 0;
-    s >> ignored;
     std::vector<int> v(static_cast<std::size_t>(std::max(n, 0)));
     for (int& x : v)
         s >> x;

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 numtools authors
 // SPDX-License-Identifier: MIT
 
-// Runs a program's entry function on a fuzz input: the input becomes the
-// buffer behind std::cin, std::cout is captured, and both streams are
+// Runs a program's entry function on an input: the input becomes the buffer
+// behind std::cin, std::cout and std::cerr are captured, and the streams are
 // restored and cleared afterwards so that the next run starts afresh.
 #pragma once
 
@@ -16,20 +16,41 @@
 
 struct Run {
     std::string out;
+    std::string err;
     int status;
+};
+
+// What a program writes goes into room made once, before any run, so that
+// writing allocates nothing while it runs: a test that fails its
+// allocations fails only the program's own. Writing more than the room
+// fails as a full disk.
+class Capture : public std::streambuf {
+   public:
+    Capture() : room(1 << 16, '\0') {}
+    void empty() { setp(room.data(), room.data() + room.size()); }
+    std::string str() const { return std::string(pbase(), pptr()); }
+
+   private:
+    std::string room;
 };
 
 inline Run run(int (*entry)(), const std::string& input) {
     std::stringbuf in(input, std::ios::in);
-    std::stringbuf out(std::ios::out);
+    static Capture out;
+    static Capture err;
+    out.empty();
+    err.empty();
     std::streambuf* const cin_buffer = std::cin.rdbuf(&in);
     std::streambuf* const cout_buffer = std::cout.rdbuf(&out);
+    std::streambuf* const cerr_buffer = std::cerr.rdbuf(&err);
     const int status = entry();
     std::cin.rdbuf(cin_buffer);
     std::cout.rdbuf(cout_buffer);
+    std::cerr.rdbuf(cerr_buffer);
     std::cin.clear();
     std::cout.clear();
-    return {out.str(), status};
+    std::cerr.clear();
+    return {out.str(), err.str(), status};
 }
 
 // A broken property ends the run the way a sanitizer report does.
@@ -40,9 +61,9 @@ inline void check(bool ok, const char* property, const std::string& detail = "")
     }
 }
 
-// The count at the start of the input, read as the programs read it.
-inline int count(const std::string& input) {
-    std::istringstream s(input);
+// The count at the start of the input, read as the programs read it; s is
+// left where they go on reading the values.
+inline int count(std::istream& s) {
     int n = 0;
     s >> n;
     return n;

@@ -71,7 +71,7 @@ TEST_P(BackOrFrontInput, Prints) {
 INSTANTIATE_TEST_SUITE_P(Table, BackOrFrontInput, testing::ValuesIn(arrangements), by_what);
 
 TEST(BackOrFront, LayoutOverLinesAndTabsDoesNotMatter) {
-    for (const char* name : {"back_or_front", "back_or_front_extra"}) {
+    for (const std::string& name : programs_built("back_or_front")) {
         SCOPED_TRACE(name);
         const std::string one_line = answer(name, "6 4 2 7 3 9 1\n");
         EXPECT_EQ(answer(name, "6\n4\n2\n7\n3\n9\n1\n"), one_line);

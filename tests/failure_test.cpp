@@ -6,7 +6,9 @@
 // succeeded; a reader that has gone kills it with SIGPIPE, as any filter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -16,35 +18,63 @@
 
 namespace {
 
-struct Program {
-    const char* name;
-    std::string input;       // an input with an answer to write
-    std::string on_empty;    // the answer to empty input
-    std::string unfinished;  // an input after which the program still reads
-    std::string cut_count;   // a count whose digits the read error cuts off
-    std::string whole;       // an input the program reads to its end and no further
-    std::string on_whole;    // the answer to it
+// What a row gives a program: an input, and the answer to it where the row
+// expects one.
+struct Given {
+    std::string input;
+    std::string answer;
 };
 
-// clang-format off
-const Program programs[] = {
-    {"smooth_queue", "9\n", "1\n", "5", "200000000", "9 ", "12\n"},
-    {"smooth_deque", "9\n", "1\n", "5", "200000000", "9 ", "12\n"},
-    {"smooth_cursors", "9\n", "1\n", "5", "200000000", "9 ", "12\n"},
-    {"zero_triples", "3 -1 0 1\n", "0\n", "200000000 7 ", "200000000", "0 ", "0\n"},
-    {"back_or_front", "3 1 2 3\n", "0 \n", "200000000 7 ", "200000000", "1 8 ", "8 \n"},
-    {"back_or_front_extra", "3 1 2 3 4\n", "0 \n", "200000000 7 ", "200000000", "0 8 ", "8 \n"},
+struct Program {
+    const char* name;
+    Given typical;
+    Given on_empty;
+    Given unfinished;
+    Given cut_count;
+    Given whole;
 };
-// clang-format on
+
+// Each makes the field of its name.
+Given typical(const char* input) { return {input, ""}; }     // an input with an answer to write
+Given on_empty(const char* answer) { return {"", answer}; }  // no input, and the answer
+Given unfinished(const char* input) { return {input, ""}; }  // after it the program still reads
+Given cut_count(const char* input) { return {input, ""}; }   // digits a read error cuts off
+// An input the program reads to its end and no further, and the answer.
+Given whole(const char* input, const char* answer) { return {input, answer}; }
+
+const Program programs[] = {
+    {"smooth_queue", typical("9\n"), on_empty("1\n"), unfinished("5"), cut_count("200000000"),
+     whole("9 ", "12\n")},
+    {"smooth_deque", typical("9\n"), on_empty("1\n"), unfinished("5"), cut_count("200000000"),
+     whole("9 ", "12\n")},
+    {"smooth_cursors", typical("9\n"), on_empty("1\n"), unfinished("5"), cut_count("200000000"),
+     whole("9 ", "12\n")},
+    {"zero_triples", typical("3 -1 0 1\n"), on_empty("0\n"), unfinished("200000000 7 "),
+     cut_count("200000000"), whole("0 ", "0\n")},
+    {"back_or_front", typical("3 1 2 3\n"), on_empty("0 \n"), unfinished("200000000 7 "),
+     cut_count("200000000"), whole("1 8 ", "8 \n")},
+    {"back_or_front_extra", typical("3 1 2 3 4\n"), on_empty("0 \n"), unfinished("200000000 7 "),
+     cut_count("200000000"), whole("0 8 ", "8 \n")},
+};
+
+// What a row expects of a run: the answer, with nothing on standard error
+// and status 0; no output, a message on standard error after "<program>: "
+// and status 1; or death by a signal, with no output.
+struct Outcome {
+    bool answered;
+    const char* message;
+    int signal;
+};
+
+Outcome answers() { return {true, nullptr, 0}; }
+Outcome reports(const char* message) { return {false, message, 0}; }
+Outcome killed_by(int signal) { return {false, nullptr, signal}; }
 
 struct Row {
     const char* what;
     Options options;
-    std::string Program::*input;   // the program's input that the row gives it
-    std::string Program::*answer;  // what it prints, or nullptr for nothing
-    const char* message;           // on standard error after "<program>: ", if any
-    int status;
-    int signal;
+    Given Program::*given;  // which of the program's inputs the row gives it
+    Outcome outcome;
 };
 
 // 200000000 values do not fit in 256 MB: a program that makes room for
@@ -55,32 +85,38 @@ Options stdin_terminal_fails_under_256_mb() {
     return options;
 }
 
-// clang-format off
+// A socket connected to nothing fails with ENOTCONN, whose reason is the
+// longest of those a read of standard input or a write of standard output
+// can meet: on glibc 2.36, "Transport endpoint is not connected", 35
+// characters, ahead of EAGAIN's for a non-blocking pipe (32), ENOSPC's (23),
+// EIO's (18) and EPIPE's (11). A line cut short anywhere fails.
 const Row rows[] = {
-    {"stdin_a_directory", stdin_from("/"), &Program::input, nullptr,
-     "read error: Is a directory", 1, 0},
-    {"stdin_closed", stdin_closed(), &Program::input, nullptr,
-     "read error: Bad file descriptor", 1, 0},
-    {"stdin_a_terminal_failing_while_read", stdin_terminal_fails(), &Program::unfinished, nullptr,
-     "read error: Input/output error", 1, 0},
+    {"stdin_a_directory", stdin_from("/"), &Program::typical,
+     reports("read error: Is a directory")},
+    {"stdin_closed", stdin_closed(), &Program::typical, reports("read error: Bad file descriptor")},
+    {"stdin_a_socket_connected_to_nothing", stdin_unconnected(), &Program::typical,
+     reports("read error: Transport endpoint is not connected")},
+    {"stdin_a_terminal_failing_while_read", stdin_terminal_fails(), &Program::unfinished,
+     reports("read error: Input/output error")},
     {"stdin_a_terminal_failing_right_after_the_count", stdin_terminal_fails_under_256_mb(),
-     &Program::cut_count, nullptr, "read error: Input/output error", 1, 0},
+     &Program::cut_count, reports("read error: Input/output error")},
     // A program that reads past what it needs meets the error.
     {"stdin_a_terminal_failing_after_the_whole_input", stdin_terminal_fails(), &Program::whole,
-     &Program::on_whole, nullptr, 0, 0},
-    {"stdin_dev_null", stdin_from("/dev/null"), &Program::input, &Program::on_empty,
-     nullptr, 0, 0},
-    {"stdout_dev_full", stdout_to("/dev/full"), &Program::input, nullptr,
-     "write error: No space left on device", 1, 0},
-    {"reader_gone_sigpipe_ignored", stdout_reader_gone(true), &Program::input, nullptr,
-     "write error: Broken pipe", 1, 0},
-    {"reader_gone_sigpipe_default", stdout_reader_gone(false), &Program::input, nullptr,
-     nullptr, -1, SIGPIPE},
+     answers()},
+    {"stdin_dev_null", stdin_from("/dev/null"), &Program::on_empty, answers()},
+    {"stdout_dev_full", stdout_to("/dev/full"), &Program::typical,
+     reports("write error: No space left on device")},
+    {"stdout_a_socket_connected_to_nothing", stdout_unconnected(), &Program::typical,
+     reports("write error: Transport endpoint is not connected")},
+    {"reader_gone_sigpipe_ignored", stdout_reader_gone(true), &Program::typical,
+     reports("write error: Broken pipe")},
+    {"reader_gone_sigpipe_default", stdout_reader_gone(false), &Program::typical,
+     killed_by(SIGPIPE)},
 };
-// clang-format on
 
 void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
 void PrintTo(const Row& row, std::ostream* os) { *os << row.what; }
+std::string row_name(const Program& p) { return p.name; }
 
 class Failure : public testing::TestWithParam<std::tuple<Program, Row>> {};
 
@@ -88,19 +124,25 @@ TEST_P(Failure, SaysWhyOrDiesOfSigpipe) {
     const auto& [p, row] = GetParam();
     if (sanitized && row.options.address_space != 0)
         GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
-    const Result r = run(program(p.name), p.*row.input, row.options);
-    EXPECT_EQ(r.out, row.answer ? p.*row.answer : "");
-    EXPECT_EQ(r.err, row.message ? std::string(p.name) + ": " + row.message + "\n" : "");
-    EXPECT_EQ(r.status, row.status);
-    EXPECT_EQ(r.signal, row.signal);
+    const Given& given = p.*row.given;
+    const Outcome& expected = row.outcome;
+    const Result r = run(program(p.name), given.input, row.options);
+    EXPECT_EQ(r.out, expected.answered ? given.answer : "");
+    EXPECT_EQ(r.err, expected.message ? std::string(p.name) + ": " + expected.message + "\n" : "");
+    EXPECT_EQ(r.status, expected.message ? 1 : expected.signal ? -1 : 0);
+    EXPECT_EQ(r.signal, expected.signal);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Failure,
                          testing::Combine(testing::ValuesIn(programs), testing::ValuesIn(rows)),
-                         [](const auto& p) {
-                             return std::string(std::get<0>(p.param).name) + "_" +
-                                    std::get<1>(p.param).what;
-                         });
+                         by_what);
+
+TEST(Failure, EveryProgramHasItsInputs) {
+    for (const std::string& name : programs_built())
+        EXPECT_TRUE(std::any_of(std::begin(programs), std::end(programs),
+                                [&](const Program& p) { return p.name == name; }))
+            << name << " has no inputs in the table of programs of tests/failure_test.cpp";
+}
 
 // A count of 2147483647 and one value, then EIO. Each missing value would
 // place another copy of the last one, and they do not fit in 256 MB; a loop
@@ -111,11 +153,11 @@ TEST(Failure, ReadErrorStopsThePlacingAtOnce) {
     options.cpu_seconds = 3;
     if (!sanitized)  // AddressSanitizer needs more address space than the limit
         options.address_space = 256 << 20;
-    for (const char* name : {"back_or_front", "back_or_front_extra"}) {
+    for (const std::string& name : programs_built("back_or_front")) {
         SCOPED_TRACE(name);
         const Result r = run(program(name), "2147483647 7 ", options);
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, std::string(name) + ": read error: Input/output error\n");
+        EXPECT_EQ(r.err, name + ": read error: Input/output error\n");
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.signal, 0);
     }
@@ -123,11 +165,12 @@ TEST(Failure, ReadErrorStopsThePlacingAtOnce) {
 
 // A pipe merges writes, so it cannot show how a line was written; with a
 // SOCK_SEQPACKET socket as standard error each write arrives as a message
-// of its own, and a line written in pieces arrives in pieces. A read and a
-// write error for every program, and one case of memory running out.
+// of its own, and a line written in pieces arrives in pieces. The longest
+// read and write error for every program, and one case of memory running
+// out.
 TEST(Failure, ErrorLineArrivesInOneWrite) {
-    Options read = stdin_from("/");
-    Options write = stdout_to("/dev/full");
+    Options read = stdin_unconnected();
+    Options write = stdout_unconnected();
     Options memory = memory_limit(256 << 20);
     for (Options* options : {&read, &write, &memory})
         options->stderr_seqpacket = true;
@@ -135,10 +178,10 @@ TEST(Failure, ErrorLineArrivesInOneWrite) {
     for (const Program& p : programs) {
         SCOPED_TRACE(p.name);
         const std::string name = p.name;
-        EXPECT_EQ(run(program(name), p.input, read).err_messages,
-                  Messages{name + ": read error: Is a directory\n"});
-        EXPECT_EQ(run(program(name), p.input, write).err_messages,
-                  Messages{name + ": write error: No space left on device\n"});
+        EXPECT_EQ(run(program(name), p.typical.input, read).err_messages,
+                  Messages{name + ": read error: Transport endpoint is not connected\n"});
+        EXPECT_EQ(run(program(name), p.typical.input, write).err_messages,
+                  Messages{name + ": write error: Transport endpoint is not connected\n"});
     }
     if (!sanitized) {  // AddressSanitizer needs more address space than the limit
         EXPECT_EQ(run(program("zero_triples"), "200000000\n", memory).err_messages,
@@ -152,11 +195,11 @@ TEST(Failure, WriteErrorMidwayThroughTheLine) {
     std::string input = "100000";
     for (int i = 0; i < 100000; ++i)
         input += " " + std::to_string(i);
-    for (const char* name : {"back_or_front", "back_or_front_extra"}) {
+    for (const std::string& name : programs_built("back_or_front")) {
         SCOPED_TRACE(name);
         const Result r = run(program(name), input, stdout_to("/dev/full"));
         EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.err, std::string(name) + ": write error: No space left on device\n");
+        EXPECT_EQ(r.err, name + ": write error: No space left on device\n");
     }
 }
 

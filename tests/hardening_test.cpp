@@ -10,8 +10,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,13 +46,6 @@ bool binds_now(const Elf& elf) {
     return false;
 }
 
-// The programs the build makes, from PROGRAMS: their names separated by
-// blanks.
-std::vector<std::string> programs() {
-    std::istringstream names(PROGRAMS);
-    return {std::istream_iterator<std::string>(names), std::istream_iterator<std::string>()};
-}
-
 class Hardened : public testing::TestWithParam<std::string> {};
 
 TEST_P(Hardened, PositionIndependentWithReadOnlyRelocations) {
@@ -69,7 +60,6 @@ TEST_P(Hardened, PositionIndependentWithReadOnlyRelocations) {
     EXPECT_TRUE(binds_now(elf)) << "neither DT_FLAGS BIND_NOW nor DT_FLAGS_1 NOW";
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Hardened, testing::ValuesIn(programs()),
-                         [](const auto& p) { return p.param; });
+INSTANTIATE_TEST_SUITE_P(Programs, Hardened, testing::ValuesIn(programs_built()), by_what);
 
 }  // namespace

@@ -7,8 +7,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,11 +25,34 @@ std::string object(const std::string& name) {
     return std::string(OBJ_DIR) + "/" + name + "/main.o";
 }
 
-// Each case is named for its program and holds an input and its answer.
-class ObjectUnit : public testing::TestWithParam<Case> {};
+// A program whose object unit is installed, an input and its answer.
+struct Unit {
+    const char* name;
+    std::string input;
+    std::string expected;
+};
+
+const Unit units[] = {
+    {"smooth_queue", "9\n", "12\n"},
+    {"zero_triples", "6 -1 0 1 2 -1 -4\n", "3\n"},
+};
+
+void PrintTo(const Unit& unit, std::ostream* os) { *os << unit.name; }
+std::string row_name(const Unit& unit) { return unit.name; }
+
+// OBJECT_UNITS holds the build's list of them, the names separated by blanks.
+TEST(ObjectUnit, EveryInstalledOneHasARow) {
+    std::istringstream list(OBJECT_UNITS);
+    for (std::string name; list >> name;)
+        EXPECT_TRUE(std::any_of(std::begin(units), std::end(units),
+                                [&](const Unit& unit) { return unit.name == name; }))
+            << name << "'s object unit is installed but has no row in tests/object_test.cpp";
+}
+
+class ObjectUnit : public testing::TestWithParam<Unit> {};
 
 TEST_P(ObjectUnit, IsRelocatable) {
-    const Elf elf = read_elf(object(GetParam().what));
+    const Elf elf = read_elf(object(GetParam().name));
     EXPECT_EQ(elf.file_class, sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32)
         << "not of the class this build makes";
     EXPECT_EQ(elf.type, ET_REL);
@@ -37,14 +64,14 @@ TEST_P(ObjectUnit, IsRelocatable) {
 // __x86.get_pc_thunk.*: each sits in a section group the linker keeps once.
 TEST_P(ObjectUnit, DefinesMainAndNoOtherStrongGlobal) {
     std::vector<std::string> strong;
-    for (const Symbol& s : read_elf(object(GetParam().what)).symbols)
+    for (const Symbol& s : read_elf(object(GetParam().name)).symbols)
         if (s.defined && s.binding == STB_GLOBAL && s.visibility == STV_DEFAULT)
             strong.push_back(s.name);
     EXPECT_EQ(strong, std::vector<std::string>{"main"});
 }
 
 TEST_P(ObjectUnit, LinksIntoTheProgram) {
-    const std::string name = GetParam().what;
+    const std::string name = GetParam().name;
     const std::string exe = testing::TempDir() + name + "_relinked_" + std::to_string(getpid());
     const std::string command =
         std::string(CXX) + " " + OBJECT_LINK_FLAGS + " " + object(name) + " -o " + exe;
@@ -57,9 +84,6 @@ TEST_P(ObjectUnit, LinksIntoTheProgram) {
     EXPECT_EQ(relinked.status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Installed, ObjectUnit,
-                         testing::Values(Case{"smooth_queue", "9\n", "12\n"},
-                                         Case{"zero_triples", "6 -1 0 1 2 -1 -4\n", "3\n"}),
-                         by_what);
+INSTANTIATE_TEST_SUITE_P(Installed, ObjectUnit, testing::ValuesIn(units), by_what);
 
 }  // namespace

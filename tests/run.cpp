@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <sstream>
 #include <stdexcept>
 
 Options memory_limit(rlim_t bytes) {
@@ -56,7 +57,29 @@ Options stdout_reader_gone(bool sigpipe_ignored) {
     return options;
 }
 
+Options stdin_unconnected() {
+    Options options;
+    options.stdin_unconnected = true;
+    return options;
+}
+
+Options stdout_unconnected() {
+    Options options;
+    options.stdout_unconnected = true;
+    return options;
+}
+
 std::string program(const std::string& name) { return std::string(BIN_DIR) + "/" + name; }
+
+// PROGRAMS holds the build's list, the names separated by blanks.
+std::vector<std::string> programs_built(const std::string& prefix) {
+    std::istringstream list(PROGRAMS);
+    std::vector<std::string> names;
+    for (std::string name; list >> name;)
+        if (name.compare(0, prefix.size(), prefix) == 0)
+            names.push_back(name);
+    return names;
+}
 
 namespace {
 
@@ -134,6 +157,13 @@ Result run(const std::string& path, const std::string& input, const Options& opt
     int messages[2] = {-1, -1};
     if (options.stderr_seqpacket)
         check(socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, messages) == 0, "socketpair");
+    // Reading or writing a socket of this kind that is connected to nothing
+    // fails with ENOTCONN, and writing raises no SIGPIPE.
+    int unconnected = -1;
+    if (options.stdin_unconnected || options.stdout_unconnected) {
+        unconnected = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+        check(unconnected >= 0, "socket");
+    }
 
     // A library preloaded into every process (faketime's, for one) may open
     // a file before main and be given the closed descriptor 0, so the child
@@ -161,12 +191,16 @@ Result run(const std::string& path, const std::string& input, const Options& opt
             redirect(options.stdin_file, O_RDONLY, 0);
         else if (options.stdin_terminal_fails)
             dup2(terminal, 0);
+        else if (options.stdin_unconnected)
+            dup2(unconnected, 0);
         else
             dup2(in, 0);
         if (!options.stdout_file.empty())
             redirect(options.stdout_file, O_WRONLY, 1);
         else if (options.stdout_reader_gone)
             dup2(gone[1], 1);
+        else if (options.stdout_unconnected)
+            dup2(unconnected, 1);
         else
             dup2(out, 1);
         dup2(options.stderr_seqpacket ? messages[1] : err, 2);
@@ -198,6 +232,8 @@ Result run(const std::string& path, const std::string& input, const Options& opt
     close(in);
     if (terminal >= 0)
         close(terminal);
+    if (unconnected >= 0)
+        close(unconnected);
 
     int wstatus = 0;
     check(waitpid(pid, &wstatus, 0) == pid, "waitpid");

@@ -9,6 +9,7 @@
 
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 struct Result {
@@ -30,9 +31,11 @@ struct Options {
     std::string stdout_file;            // write standard output here, uncaptured
     bool stdout_reader_gone = false;    // write into a pipe that nobody reads
     bool sigpipe_ignored = false;
-    rlim_t address_space = 0;       // bytes; 0 leaves it unlimited
-    rlim_t cpu_seconds = 0;         // CPU time before SIGXCPU; 0 leaves the usual limit
-    bool stderr_seqpacket = false;  // standard error a socket that keeps each write apart
+    rlim_t address_space = 0;         // bytes; 0 leaves it unlimited
+    rlim_t cpu_seconds = 0;           // CPU time before SIGXCPU; 0 leaves the usual limit
+    bool stderr_seqpacket = false;    // standard error a socket that keeps each write apart
+    bool stdin_unconnected = false;   // standard input a socket connected to nothing
+    bool stdout_unconnected = false;  // standard output a socket connected to nothing
 };
 
 Options memory_limit(rlim_t bytes);
@@ -41,9 +44,15 @@ Options stdin_closed();
 Options stdin_terminal_fails();
 Options stdout_to(const std::string& file);
 Options stdout_reader_gone(bool sigpipe_ignored);
+Options stdin_unconnected();
+Options stdout_unconnected();
 
 // The path of a built program, given its name.
 std::string program(const std::string& name);
+
+// The programs the build makes, in the order of its list, or those of them
+// whose names start with prefix.
+std::vector<std::string> programs_built(const std::string& prefix = "");
 
 Result run(const std::string& path, const std::string& input, const Options& options = {});
 
@@ -64,8 +73,26 @@ void PrintTo(const Case& c, std::ostream* os);
 // "four_zeros_both_move".
 std::string test_name(const std::string& what);
 
-// Names each case of a table after its description.
-inline constexpr auto by_what = [](const auto& info) { return test_name(info.param.what); };
+// The part of a test's name that a row of a table gives: its description,
+// or a program's name, as test_name makes it, or a number; a row made of
+// rows of several tables (testing::Combine) joins their names with "_".
+inline std::string row_name(const std::string& what) { return test_name(what); }
+inline std::string row_name(int k) { return std::to_string(k); }
+template <typename Row>
+auto row_name(const Row& row) -> decltype(test_name(row.what)) {
+    return test_name(row.what);
+}
+template <typename... Rows>
+std::string row_name(const std::tuple<Rows...>& rows) {
+    std::string name;
+    std::apply(
+        [&](const auto&... row) { ((name += (name.empty() ? "" : "_") + row_name(row)), ...); },
+        rows);
+    return name;
+}
+
+// Names each test of a table after its row.
+inline constexpr auto by_what = [](const auto& info) { return row_name(info.param); };
 
 // True when the programs carry AddressSanitizer, whose shadow memory needs
 // far more address space than any limit a test sets.

@@ -18,7 +18,8 @@ namespace {
 
 constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
 const std::string saturated = std::to_string(max) + "\n";
-const std::vector<std::string> programs = {"smooth_queue", "smooth_deque", "smooth_cursors"};
+// Every program of the build whose name starts with smooth_.
+const std::vector<std::string> programs = programs_built("smooth_");
 
 // Every 5-smooth number below 2^63, ascending.
 const std::vector<std::int64_t>& smooth_numbers() {
@@ -76,10 +77,7 @@ TEST_P(SmoothExact, PrintsEveryPositionOfTheExactRange) {
 
 INSTANTIATE_TEST_SUITE_P(All, SmoothExact,
                          testing::Combine(testing::ValuesIn(programs), testing::Range(0, shards)),
-                         [](const auto& p) {
-                             return std::get<0>(p.param) + "_" +
-                                    std::to_string(std::get<1>(p.param));
-                         });
+                         by_what);
 
 const std::vector<Case> hostile = {
     {"empty input", "", "1\n"},
@@ -110,10 +108,7 @@ TEST_P(SmoothHostile, Prints) {
 
 INSTANTIATE_TEST_SUITE_P(All, SmoothHostile,
                          testing::Combine(testing::ValuesIn(programs), testing::ValuesIn(hostile)),
-                         [](const auto& p) {
-                             return std::get<0>(p.param) + "_" +
-                                    test_name(std::get<1>(p.param).what);
-                         });
+                         by_what);
 
 class SmoothProgram : public testing::TestWithParam<std::string> {};
 
@@ -129,15 +124,15 @@ TEST_P(SmoothProgram, LargestCountIsPromptAndSmall) {
     EXPECT_LT(r.seconds, 2.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, SmoothProgram, testing::ValuesIn(programs),
-                         [](const auto& p) { return p.param; });
+INSTANTIATE_TEST_SUITE_P(All, SmoothProgram, testing::ValuesIn(programs), by_what);
 
 // smooth_cursors keeps every multiple, 300 KB at n = 12690, so an
 // address-space limit between what starting up takes and what that needs
 // leaves it short. Stepping the limit up through that band, every run must
 // give either the answer or the report. smooth_queue and smooth_deque have
 // the same handler but hold a few thousand entries at most; no limit was
-// found at which they start and then run short, so theirs stays untested.
+// found at which they start and then run short, so tests/allocation_test.cpp
+// fails their allocations instead.
 TEST(SmoothCursors, RunningOutOfMemoryIsReported) {
     if (sanitized)
         GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
