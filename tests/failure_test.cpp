@@ -89,6 +89,8 @@ TEST_P(Failure, SaysWhyOrDiesOfSigpipe) {
     if (sanitized && row.options.address_space != 0)
         GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
     const Result r = run(program(p.name), p.*row.input, row.options);
+    if (!r.limit_ignored.empty())
+        GTEST_SKIP() << r.limit_ignored;
     EXPECT_EQ(r.out, row.answer ? p.*row.answer : "");
     EXPECT_EQ(r.err, row.message ? std::string(p.name) + ": " + row.message + "\n" : "");
     EXPECT_EQ(r.status, row.status);
@@ -114,6 +116,8 @@ TEST(Failure, ReadErrorStopsThePlacingAtOnce) {
     for (const char* name : {"back_or_front", "back_or_front_extra"}) {
         SCOPED_TRACE(name);
         const Result r = run(program(name), "2147483647 7 ", options);
+        if (!r.limit_ignored.empty())
+            GTEST_SKIP() << r.limit_ignored;
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, std::string(name) + ": read error: Input/output error\n");
         EXPECT_EQ(r.status, 1);
@@ -141,8 +145,10 @@ TEST(Failure, ErrorLineArrivesInOneWrite) {
                   Messages{name + ": write error: No space left on device\n"});
     }
     if (!sanitized) {  // AddressSanitizer needs more address space than the limit
-        EXPECT_EQ(run(program("zero_triples"), "200000000\n", memory).err_messages,
-                  Messages{"zero_triples: out of memory\n"});
+        const Result r = run(program("zero_triples"), "200000000\n", memory);
+        if (!r.limit_ignored.empty())
+            GTEST_SKIP() << r.limit_ignored;
+        EXPECT_EQ(r.err_messages, Messages{"zero_triples: out of memory\n"});
     }
 }
 
