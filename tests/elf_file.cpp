@@ -86,6 +86,18 @@ Elf read_elf(const std::string& path) {
         ADD_FAILURE() << path << ": unknown ELF class " << int{elf.file_class};
         return elf;
     }
+    // The headers are read as this machine's own structures, which hold
+    // only in its own byte order.
+    const char* const orders[] = {"no byte order", "little-endian", "big-endian"};
+    const unsigned char own = __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ ? ELFDATA2MSB : ELFDATA2LSB;
+    if (ident[EI_DATA] != own) {
+        ADD_FAILURE() << path << ": "
+                      << (ident[EI_DATA] <= ELFDATA2MSB ? orders[ident[EI_DATA]]
+                                                        : "an unknown byte order")
+                      << ", which this reader does not read: it reads " << orders[own]
+                      << " files only";
+        return elf;
+    }
     const bool whole =
         elf.file_class == ELFCLASS32
             ? read_class<Elf32_Ehdr, Elf32_Phdr, Elf32_Shdr, Elf32_Dyn, Elf32_Sym>(file, elf)

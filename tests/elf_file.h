@@ -31,5 +31,6 @@ struct Elf {
 
 // Reads the file header, the program headers with the dynamic section, and
 // the symbol table, as readelf -h, -l, -d and -s would show them. Fails the
-// test on a file that is not ELF, or that ends before what its headers name.
+// test on a file that is not ELF, that is not in this machine's byte order,
+// or that ends before what its headers name.
 Elf read_elf(const std::string& path);

@@ -127,6 +127,8 @@ TEST_P(Failure, SaysWhyOrDiesOfSigpipe) {
     const Given& given = p.*row.given;
     const Outcome& expected = row.outcome;
     const Result r = run(program(p.name), given.input, row.options);
+    if (!r.limit_ignored.empty())
+        GTEST_SKIP() << r.limit_ignored;
     EXPECT_EQ(r.out, expected.answered ? given.answer : "");
     EXPECT_EQ(r.err, expected.message ? std::string(p.name) + ": " + expected.message + "\n" : "");
     EXPECT_EQ(r.status, expected.message ? 1 : expected.signal ? -1 : 0);
@@ -156,6 +158,8 @@ TEST(Failure, ReadErrorStopsThePlacingAtOnce) {
     for (const std::string& name : programs_built("back_or_front")) {
         SCOPED_TRACE(name);
         const Result r = run(program(name), "2147483647 7 ", options);
+        if (!r.limit_ignored.empty())
+            GTEST_SKIP() << r.limit_ignored;
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, name + ": read error: Input/output error\n");
         EXPECT_EQ(r.status, 1);
@@ -184,8 +188,10 @@ TEST(Failure, ErrorLineArrivesInOneWrite) {
                   Messages{name + ": write error: Transport endpoint is not connected\n"});
     }
     if (!sanitized) {  // AddressSanitizer needs more address space than the limit
-        EXPECT_EQ(run(program("zero_triples"), "200000000\n", memory).err_messages,
-                  Messages{"zero_triples: out of memory\n"});
+        const Result r = run(program("zero_triples"), "200000000\n", memory);
+        if (!r.limit_ignored.empty())
+            GTEST_SKIP() << r.limit_ignored;
+        EXPECT_EQ(r.err_messages, Messages{"zero_triples: out of memory\n"});
     }
 }
 

@@ -174,6 +174,11 @@ Result run(const std::string& path, const std::string& input, const Options& opt
             environment.push_back(*e);
     environment.push_back(nullptr);
 
+    // The child says here when the machine ignores its memory limit.
+    int unenforced[2] = {-1, -1};
+    if (options.address_space != 0)
+        check(pipe2(unenforced, O_CLOEXEC) == 0, "pipe");
+
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     check(pid >= 0, "fork");
@@ -214,6 +219,16 @@ Result run(const std::string& path, const std::string& input, const Options& opt
         if (options.address_space != 0) {
             const rlimit as{options.address_space, options.address_space};
             setrlimit(RLIMIT_AS, &as);
+            // A mapping as large as the limit must fail on top of what the
+            // child holds. qemu-user accepts the limit and enforces nothing:
+            // there the program would run unbounded, so it does not run.
+            void* beyond = mmap(nullptr, options.address_space, PROT_NONE,
+                                MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+            if (beyond != MAP_FAILED) {
+                if (write(unenforced[1], "!", 1) != 1)
+                    std::perror("write");
+                _exit(127);
+            }
         }
         // A lower CPU limit where asked for, the hard one a second later: the
         // soft limit sends SIGXCPU, where the hard one would send SIGKILL.
@@ -229,6 +244,8 @@ Result run(const std::string& path, const std::string& input, const Options& opt
         close(gone[1]);
     if (options.stderr_seqpacket)
         close(messages[1]);
+    if (options.address_space != 0)
+        close(unenforced[1]);
     close(in);
     if (terminal >= 0)
         close(terminal);
@@ -251,6 +268,14 @@ Result run(const std::string& path, const std::string& input, const Options& opt
         }
         check(n == 0, "recv");
         close(messages[0]);
+    }
+    if (options.address_space != 0) {
+        char said;
+        if (read(unenforced[0], &said, 1) == 1)
+            result.limit_ignored =
+                "this machine accepts an address-space limit but does not enforce it "
+                "(as qemu-user does)";
+        close(unenforced[0]);
     }
     if (WIFEXITED(wstatus))
         result.status = WEXITSTATUS(wstatus);

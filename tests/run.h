@@ -19,6 +19,10 @@ struct Result {
     int signal = 0;   // the signal that ended the child, or 0
     double seconds = 0;
     std::vector<std::string> err_messages;  // with stderr_seqpacket, each write to standard error
+    // Set, saying why, when the program was not run because the machine does
+    // not enforce the address-space limit asked for; a test that needs the
+    // limit skips with it.
+    std::string limit_ignored;
 };
 
 // How the child runs, where it differs from the usual: the input text as

@@ -118,6 +118,8 @@ TEST_P(SmoothProgram, LargestCountIsPromptAndSmall) {
     if (sanitized)
         GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
     const Result r = run(program(GetParam()), "2147483647\n", memory_limit(64 << 20));
+    if (!r.limit_ignored.empty())
+        GTEST_SKIP() << r.limit_ignored;
     EXPECT_EQ(r.out, saturated);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
@@ -138,6 +140,9 @@ TEST(SmoothCursors, RunningOutOfMemoryIsReported) {
         GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
     constexpr rlim_t step = 4 << 10;
     rlim_t limit = 1 << 20;
+    if (const Result r = run(program("smooth_cursors"), "0\n", memory_limit(limit));
+        !r.limit_ignored.empty())
+        GTEST_SKIP() << r.limit_ignored;
     while (run(program("smooth_cursors"), "0\n", memory_limit(limit)).out != "1\n") {
         limit += step;
         ASSERT_LT(limit, rlim_t{64} << 20) << "input 0 never answers";

@@ -105,6 +105,8 @@ TEST(ZeroTriples, ArrayThatDoesNotFitIsReported) {
     for (const char* count : {"200000000\n", "2147483647\n"}) {
         SCOPED_TRACE(count);
         const Result r = run(program("zero_triples"), count, memory_limit(256 << 20));
+        if (!r.limit_ignored.empty())
+            GTEST_SKIP() << r.limit_ignored;
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.err, "zero_triples: out of memory\n");
         EXPECT_EQ(r.out, "");
