@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 numtools authors
 // SPDX-License-Identifier: MIT
 
-// Times each program against reference programs beside it, on ladders of
+// Times each program against references beside it, on ladders of
 // sizes, prints a table, writes every figure to bench.csv and plots it.
 //
 // usage: bench [--quick] [--cpu N] [--out DIR] [--programs DIR]
@@ -14,8 +14,8 @@
 //                    build's bin/, or /usr/bin with the package installed)
 //                    instead of the build's own, and measure the build's
 //                    own beside each, as the reference "own <program>";
-//                    the plain programs they are measured against, whose
-//                    answers theirs must match, stay the build's
+//                    the other references, whose answers theirs must
+//                    match, stay the build's
 //
 // A measurement runs the program and its references in mirrored rounds
 // (P R1 R2 R2 R1 P) until its time budget is spent. Each reference run is
