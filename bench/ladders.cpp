@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The ladders: which program runs on which inputs, and against which
-// references. A program or a size is added here.
+// references. A program or a size is added here; a program the build's
+// list names and no ladder times stops the benchmark at its start.
 #include <unistd.h>
 
 #include <algorithm>
@@ -125,6 +126,18 @@ std::vector<Ladder> all_ladders() {
     };
 }
 
+// Every program of the build's list is timed by some ladder.
+void check_every_program_has_a_ladder(const std::vector<Ladder>& ladders) {
+    for (const char* name : listed_programs) {
+        const bool timed = std::any_of(ladders.begin(), ladders.end(), [name](const Ladder& l) {
+            return std::find(l.programs.begin(), l.programs.end(), name) != l.programs.end();
+        });
+        if (!timed)
+            die("no ladder times " + std::string(name) +
+                ": name it in a ladder of bench/ladders.cpp");
+    }
+}
+
 std::string write_input(const std::string& dir, const std::string& name, const std::string& text) {
     const std::string path = dir + "/" + name;
     leave(path);
@@ -141,6 +154,7 @@ std::string write_input(const std::string& dir, const std::string& name, const s
 // Writes the inputs of every point into dir, from a fixed seed.
 std::vector<Point> ladders(bool quick, const std::string& programs, const std::string& dir) {
     const std::vector<Ladder> all = all_ladders();
+    check_every_program_has_a_ladder(all);
     std::mt19937 rng(20261222);
     std::vector<Point> points;
     for (const Ladder& ladder : all) {

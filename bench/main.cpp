@@ -10,9 +10,9 @@
 //   --cpu N          pin the driver, and so every program it starts, to CPU N
 //   --out DIR        write bench.csv and the plots in DIR, made if missing
 //                    (default: the current folder)
-//   --programs DIR   time the six programs found by name in DIR (another
-//                    build's bin/, or /usr/bin with the package installed)
-//                    instead of the build's own, and measure the build's
+//   --programs DIR   time the programs of the build's list found by name in
+//                    DIR (another build's bin/, or /usr/bin with the
+//                    package installed) instead of the build's own, and measure the build's
 //                    own beside each, as the reference "own <program>";
 //                    the other references, whose answers theirs must
 //                    match, stay the build's
