@@ -175,4 +175,4 @@ void add_csv_rows(CsvRows& rows, const Point& p, const Measurement& m, Peaks& pe
 void write_csv(std::ofstream& file, const std::string& temporary, const std::string& path,
                const CsvRows& rows);
 
-void draw_plots(const std::string& out);
+void draw_plots(const std::string& out, const std::vector<Point>& points);

@@ -135,6 +135,6 @@ int main(int argc, char** argv) {
     }
     write_csv(csv_file, unfinished_csv, csv, rows);
     std::printf("\nfigures in %s\n", csv.c_str());
-    draw_plots(options.out);
+    draw_plots(options.out, points);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -117,12 +118,43 @@ void write_csv(std::ofstream& file, const std::string& temporary, const std::str
     forget(temporary);
 }
 
+namespace {
+
+// The names of a family's lines in its plot, one argument: its programs in
+// the order they ran, then its own references (not the build's programs
+// that --programs adds), the start-up floor last.
+std::string plot_names(const std::vector<Point>& points, const std::string& family) {
+    std::vector<std::string> names;
+    const Family* f = nullptr;
+    for (const Point& p : points)
+        if (p.family->name == family) {
+            f = p.family;
+            if (std::find(names.begin(), names.end(), p.program.name) == names.end())
+                names.push_back(p.program.name);
+        }
+    if (f != nullptr)
+        for (const Program& reference : f->references)
+            names.push_back(reference.name);
+    std::string words;
+    for (const std::string& name : names)
+        words += (words.empty() ? "" : " ") + name;
+    return words;
+}
+
+}  // namespace
+
 // gnuplot draws the plots; without it the table and the figures stand. The
-// folder goes to the script as an argument, never into gnuplot's commands.
-void draw_plots(const std::string& out) {
-    char* const gnuplot_argv[] = {const_cast<char*>("gnuplot"), const_cast<char*>("-c"),
-                                  const_cast<char*>(plot_script), const_cast<char*>(out.c_str()),
-                                  nullptr};
+// folder and the names go to the script as arguments, never into
+// gnuplot's commands.
+void draw_plots(const std::string& out, const std::vector<Point>& points) {
+    const std::string smooth = plot_names(points, "smooth"),
+                      scan = plot_names(points, "zero_triples"),
+                      arrangement = plot_names(points, "back_or_front");
+    char* const gnuplot_argv[] = {
+        const_cast<char*>("gnuplot"),           const_cast<char*>("-c"),
+        const_cast<char*>(plot_script),         const_cast<char*>(out.c_str()),
+        const_cast<char*>(smooth.c_str()),      const_cast<char*>(scan.c_str()),
+        const_cast<char*>(arrangement.c_str()), nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, "gnuplot", nullptr, nullptr, gnuplot_argv, environ) != 0) {
         std::printf("no plots: gnuplot is missing (it comes in the package gnuplot-nox)\n");
