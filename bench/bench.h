@@ -124,11 +124,12 @@ class Progress {
     std::thread ticker_;
 };
 
-// How long a point runs: rounds until the seconds are spent, but at least
-// `least` and at most `most` of them.
+// How long a point runs: mirrored rounds until each of its ratios rests on
+// at least `pairs` pairs and its median is known closely, or until
+// `seconds` are spent, whichever comes first once the pairs are there.
 struct Budget {
+    std::size_t pairs;
     double seconds;
-    int least, most;
 };
 
 // The times of the runs at one point, in the order they ran, and the ratio

@@ -5,8 +5,8 @@
 // sizes, prints a table, writes every figure to bench.csv and plots it.
 //
 // usage: bench [--quick] [--cpu N] [--out DIR] [--programs DIR]
-//   --quick          a short ladder, each point run for 0.2 s and at least
-//                    two rounds instead of 1 s and three
+//   --quick          a short ladder, each point run for up to 0.2 s and at
+//                    least 4 pairs instead of up to 3 s and at least 16
 //   --cpu N          pin the driver, and so every program it starts, to CPU N
 //   --out DIR        write bench.csv and the plots in DIR, made if missing
 //                    (default: the current folder)
@@ -18,10 +18,12 @@
 //                    match, stay the build's
 //
 // A measurement runs the program and its references in mirrored rounds
-// (P R1 R2 R2 R1 P) until its time budget is spent. Each reference run is
-// paired with the program run beside it, so the ratio of a pair sees the
-// same machine; the table gives the median and interquartile range of those
-// ratios. Peak memory comes from the small launcher `peak`.
+// (P R1 R2 R2 R1 P). Each reference run is paired with the program run
+// beside it, so the ratio of a pair sees the same machine; the table gives
+// the median and interquartile range of those ratios and how many pairs
+// they rest on. A point runs until each of its ratios rests on the least
+// number of pairs and its median is known to about ±0.01, or until its time
+// is spent. Peak memory comes from the small launcher `peak`.
 //
 // bench.csv has a header line and one row for each program and each
 // reference at each size, with these columns:
@@ -111,7 +113,7 @@ int main(int argc, char** argv) {
     Progress progress;
     progress.start("writing the inputs", "");
     const std::vector<Point> points = ladders(options.quick, options.programs, dir);
-    const Budget budget = options.quick ? Budget{0.2, 2, 500} : Budget{1.0, 3, 500};
+    const Budget budget = options.quick ? Budget{4, 0.2} : Budget{16, 3.0};
 
     Peaks peaks;
     CsvRows rows;

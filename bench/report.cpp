@@ -39,7 +39,7 @@ void print_table_head(int cpu, const std::string& programs, int against) {
         std::printf("programs from %s\n", programs.c_str());
     std::printf("\n");
     std::printf("%-20s %-19s %-*s %5s %9s %9s %7s %6s %8s %8s %6s\n", "program", "workload",
-                against, "against", "runs", "ms", "ref ms", "time x", "iqr", "KiB", "ref KiB",
+                against, "against", "pairs", "ms", "ref ms", "time x", "iqr", "KiB", "ref KiB",
                 "mem x");
     std::fflush(stdout);
 }
@@ -51,8 +51,8 @@ void print_table_rows(const Point& p, const Measurement& m, Peaks& peaks, int ag
         const long kib = peaks.kib(p.program, p.input), ref_kib = peaks.kib(references[r], p.input);
         std::printf("%-20s %-19s %-*s %5zu %9.3f %9.3f %7.2f %6.2f %8ld %8ld %6.2f\n",
                     p.program.name.c_str(), label(p).c_str(), against, references[r].name.c_str(),
-                    m.ms.size(), spread(m.ms).median, spread(m.ref_ms[r]).median, ratio.median,
-                    ratio.q3 - ratio.q1, kib, ref_kib,
+                    m.ratios[r].size(), spread(m.ms).median, spread(m.ref_ms[r]).median,
+                    ratio.median, ratio.q3 - ratio.q1, kib, ref_kib,
                     static_cast<double>(kib) / static_cast<double>(ref_kib));
         std::fflush(stdout);
     }

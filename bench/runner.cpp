@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -273,6 +274,18 @@ void check_same_answer(const Point& p) {
         die(reference.name + " and " + p.program.name + " disagree on " + p.input);
 }
 
+namespace {
+
+// A median is known closely when 1.58 IQR / sqrt(pairs), the half-width of
+// a box plot's notch and about that of its 95% confidence interval, is at
+// most 0.01: two runs then rarely differ by more than 0.02.
+bool known_closely(const std::vector<double>& ratios) {
+    const Spread s = spread(ratios);
+    return 1.58 * (s.q3 - s.q1) <= 0.01 * std::sqrt(static_cast<double>(ratios.size()));
+}
+
+}  // namespace
+
 // The program runs first and last in each round, its references between
 // (P R1 R2 R2 R1 P), and each reference run is paired with the program run
 // beside it, so that the ratio of a pair sees one state of the machine.
@@ -283,9 +296,13 @@ Measurement measure(const Point& p, const Budget& budget, Progress& progress) {
     m.ref_ms.resize(refs);
     m.ratios.resize(refs);
     const auto start = Clock::now();
-    for (int round = 0;
-         round < budget.least || (round < budget.most && seconds_since(start) < budget.seconds);
-         ++round) {
+    const auto done = [&] {
+        if (m.ms.size() < budget.pairs)
+            return false;
+        return seconds_since(start) >= budget.seconds ||
+               std::all_of(m.ratios.begin(), m.ratios.end(), known_closely);
+    };
+    while (!done()) {
         const double first = timed_run(p.program, p.input);
         std::vector<double> firsts(refs);
         for (std::size_t r = 0; r < refs; ++r)
@@ -299,7 +316,7 @@ Measurement measure(const Point& p, const Budget& budget, Progress& progress) {
             m.ref_ms[r].insert(m.ref_ms[r].end(), {firsts[r], lasts[r]});
             m.ratios[r].insert(m.ratios[r].end(), {first / firsts[r], last / lasts[r]});
         }
-        progress.step(std::to_string(m.ms.size()) + " runs of the program");
+        progress.step(std::to_string(m.ms.size()) + " pairs");
     }
     return m;
 }
