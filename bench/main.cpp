@@ -9,7 +9,8 @@
 //                    least 4 pairs instead of up to 3 s and at least 16
 //   --cpu N          pin the driver, and so every program it starts, to CPU N
 //   --out DIR        write bench.csv and the plots in DIR, made if missing
-//                    (default: the current folder)
+//                    (default: the folder of the benchmark in the build
+//                    tree, which neither git nor a source package sees)
 //   --programs DIR   time the programs of the build's list found by name in
 //                    DIR (another build's bin/, or /usr/bin with the
 //                    package installed) instead of the build's own, and measure the build's
@@ -58,7 +59,7 @@ namespace {
 struct Options {
     bool quick = false;
     int cpu = -1;  // not pinned
-    std::string out = ".";
+    std::string out = default_out;
     std::string programs;  // empty: the build's own
 };
 
