@@ -149,6 +149,16 @@ std::string write_input(const std::string& dir, const std::string& name, const s
     return path;
 }
 
+// The ELF class, byte order and machine of a program, or nothing for a
+// file that is no ELF program (a script, say).
+std::string elf_machine(const std::string& path) {
+    char head[20] = {};
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(head, sizeof head) || std::memcmp(head, "\177ELF", 4) != 0)
+        return "";
+    return {head[4], head[5], head[18], head[19]};
+}
+
 }  // namespace
 
 // Writes the inputs of every point into dir, from a fixed seed.
@@ -174,6 +184,13 @@ std::vector<Point> ladders(bool quick, const std::string& programs, const std::s
                     p.program.path = programs + "/" + name;
                     if (access(p.program.path.c_str(), X_OK) != 0)
                         die(p.program.path + ": " + std::strerror(errno));
+                    // Ratios against references made for another machine
+                    // would say nothing of either build.
+                    const std::string machine = elf_machine(p.program.path);
+                    if (!machine.empty() && machine != elf_machine(p.references[0].path))
+                        die(p.program.path +
+                            " is built for another machine than the references; time it with "
+                            "a benchmark built for that machine");
                 }
                 points.push_back(p);
             }

@@ -13,10 +13,13 @@
 //                    tree, which neither git nor a source package sees)
 //   --programs DIR   time the programs of the build's list found by name in
 //                    DIR (another build's bin/, or /usr/bin with the
-//                    package installed) instead of the build's own, and measure the build's
-//                    own beside each, as the reference "own <program>";
-//                    the other references, whose answers theirs must
-//                    match, stay the build's
+//                    package installed) instead of the build's own, and
+//                    measure the build's own beside each, as the reference
+//                    "own <program>"; the other references, whose answers
+//                    theirs must match, stay the build's. Programs for
+//                    another machine that runs this one's (i386 on amd64)
+//                    are timed by a benchmark built for that machine, so
+//                    that its references are built for it too
 //
 // A measurement runs the program and its references in mirrored rounds
 // (P R1 R2 R2 R1 P). Each reference run is paired with the program run
