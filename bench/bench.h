@@ -35,13 +35,15 @@ Program built(const std::string& name);
 
 // The runner: spawning and waiting
 
-// What a program writes to standard output: the first line of it.
+// What a program writes to standard output: the first line of it, or the
+// number the launcher prints.
 std::string output(const std::string& path, const std::vector<std::string>& args,
                    const std::string& input);
 
-// The runner: what a run leaves until its end, removed when it ends or is
-// stopped by SIGINT or SIGTERM
+// The runner: what a run leaves until its end
 
+// From now on what is listed goes at exit, from die() as well, and when
+// SIGINT or SIGTERM stops the benchmark.
 void remove_leftovers_when_stopped();
 // Until the end, path is removed if the benchmark stops: listed before it
 // is made, so that no signal comes between.

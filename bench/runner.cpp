@@ -84,7 +84,6 @@ double timed_run(const Program& program, const std::string& input) {
 
 }  // namespace
 
-// Or the number the launcher prints.
 std::string output(const std::string& path, const std::vector<std::string>& args,
                    const std::string& input) {
     int fds[2];
