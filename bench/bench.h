@@ -127,10 +127,11 @@ class Progress {
 };
 
 // How long a point runs: mirrored rounds until each of its ratios rests on
-// at least `pairs` pairs and its median is known closely, or until
-// `seconds` are spent, whichever comes first once the pairs are there.
+// at least `least` pairs and its median is known closely, or until it rests
+// on `most` or `seconds` are spent, whichever comes first once the least
+// pairs are there. Short runs reach `most` first, long ones the seconds.
 struct Budget {
-    std::size_t pairs;
+    std::size_t least, most;
     double seconds;
 };
 

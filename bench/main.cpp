@@ -6,7 +6,7 @@
 //
 // usage: bench [--quick] [--cpu N] [--out DIR] [--programs DIR]
 //   --quick          a short ladder, each point run for up to 0.2 s and at
-//                    least 4 pairs instead of up to 3 s and at least 16
+//                    least 4 pairs instead of up to 10 s, 16 to 1000 pairs
 //   --cpu N          pin the driver, and so every program it starts, to CPU N
 //   --out DIR        write bench.csv and the plots in DIR, made if missing
 //                    (default: the folder of the benchmark in the build
@@ -26,8 +26,9 @@
 // beside it, so the ratio of a pair sees the same machine; the table gives
 // the median and interquartile range of those ratios and how many pairs
 // they rest on. A point runs until each of its ratios rests on the least
-// number of pairs and its median is known to about ±0.01, or until its time
-// is spent. Peak memory comes from the small launcher `peak`.
+// number of pairs and its median is known to about ±0.01, or until it rests
+// on the most or its time is spent. Peak memory comes from the small
+// launcher `peak`.
 //
 // bench.csv has a header line and one row for each program and each
 // reference at each size, with these columns:
@@ -117,7 +118,7 @@ int main(int argc, char** argv) {
     Progress progress;
     progress.start("writing the inputs", "");
     const std::vector<Point> points = ladders(options.quick, options.programs, dir);
-    const Budget budget = options.quick ? Budget{4, 0.2} : Budget{16, 3.0};
+    const Budget budget = options.quick ? Budget{4, 1000, 0.2} : Budget{16, 1000, 10.0};
 
     Peaks peaks;
     CsvRows rows;

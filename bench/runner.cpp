@@ -296,9 +296,9 @@ Measurement measure(const Point& p, const Budget& budget, Progress& progress) {
     m.ratios.resize(refs);
     const auto start = Clock::now();
     const auto done = [&] {
-        if (m.ms.size() < budget.pairs)
+        if (m.ms.size() < budget.least)
             return false;
-        return seconds_since(start) >= budget.seconds ||
+        return m.ms.size() >= budget.most || seconds_since(start) >= budget.seconds ||
                std::all_of(m.ratios.begin(), m.ratios.end(), known_closely);
     };
     while (!done()) {
