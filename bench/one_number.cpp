@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 numtools authors
 // SPDX-License-Identifier: MIT
 
-// Floor for the smooth-number programs: read one number and print it.
+// The start-up floor, a reference of the smooth-number programs: read one
+// number and print it.
 #include <iostream>
 
 int main() {

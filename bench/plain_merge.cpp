@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 numtools authors
 // SPDX-License-Identifier: MIT
 
-// Peer of the smooth-number programs: the plain way, one growable array of
+// Reference of the smooth-number programs: the plain way, one growable array of
 // the smooth numbers found so far and three indices into it, each at the
 // number whose multiple comes next. Products saturate and the loop stops at
 // the largest value, as in the programs, so it prints what they print.

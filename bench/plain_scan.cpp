@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 numtools authors
 // SPDX-License-Identifier: MIT
 
-// Floor for zero_triples: the plain scan of plain_scan.h, with the values
+// Reference of zero_triples: the plain scan of plain_scan.h, with the values
 // read, sorted and the count printed plainly.
 #include "plain_scan.h"
 

@@ -2,13 +2,19 @@
 # SPDX-License-Identifier: MIT
 
 # Draws the benchmark's figures from bench.csv as SVG files beside it:
-#   gnuplot -c plots.gp DIR
-# It takes the columns by the names in the CSV's header line; the opening
-# comment of bench.cpp says what each holds.
+#   gnuplot -c plots.gp DIR SMOOTH SCAN ARRANGEMENT
+# where each of the last three names the lines of one family's plot,
+# separated by blanks: its programs, then its references, the start-up
+# floor last. The benchmark passes them. The script takes the columns by
+# the names in the CSV's header line; the opening comment of
+# bench/main.cpp says what each holds.
 set datafile separator ","
 set datafile columnheaders
 dir = ARG1
 csv = dir."/bench.csv"
+smooth = ARG2
+scans = ARG3
+arrangement = ARG4
 is(family, program, workload) = strcol("family") eq family && strcol("program") eq program \
     && strcol("workload") eq workload
 set grid
@@ -31,26 +37,27 @@ set xlabel "n"
 set yrange [0:*]
 set title "time of a run"
 set ylabel "ms (median; bars: quartiles)"
-plot for [p in "smooth_queue smooth_deque smooth_cursors plain_merge one_number"] \
+plot for [p in smooth] \
     csv using (is("smooth", p, "n") && column("size") <= 12690 ? column("size") : NaN) \
         :"median_ms":"q1_ms":"q3_ms" \
     with yerrorlines title p
 set title "time above the start-up floor's run beside it"
 set ylabel "ms (median)"
 set yrange [*:*]
-plot for [p in "smooth_queue smooth_deque smooth_cursors plain_merge"] \
-    csv using (is("smooth", p, "n") && column("size") <= 12690 ? column("size") : NaN) \
-        :"above_start_ms" with linespoints title p
+# Every line but the start-up floor's.
+plot for [i = 1:words(smooth) - 1] \
+    csv using (is("smooth", word(smooth, i), "n") && column("size") <= 12690 ? column("size") : NaN) \
+        :"above_start_ms" with linespoints title word(smooth, i)
 unset multiplot
 
 set terminal svg size 720,480 dynamic font "sans,12" background "white" noenhanced
 set output dir."/zero_triples.svg"
-set title "zero_triples and the plain scan against the number of values"
+set title word(scans, 1)." and the plain scan against the number of values"
 set xlabel "values"
 set ylabel "ms (median; bars: quartiles)"
 set logscale xy
 # The ladder doubles: a tic at each of its sizes.
-stats csv using (is("zero_triples", "zero_triples", "distinct") ? column("size") : NaN) \
+stats csv using (is("zero_triples", word(scans, 1), "distinct") ? column("size") : NaN) \
     name "sizes" nooutput
 set xrange [sizes_min / 1.4 : sizes_max * 1.4]
 set xtics sizes_min, 2
@@ -58,26 +65,25 @@ set format x "%g"
 set key bottom right
 a = 1e-6
 quadratic(x) = a * x**2
-fit quadratic(x) csv using (is("zero_triples", "zero_triples", "distinct") ? column("size") : NaN) \
+fit quadratic(x) csv using (is("zero_triples", word(scans, 1), "distinct") ? column("size") : NaN) \
     :"median_ms" via a
 fitted(x) = x >= sizes_min && x <= sizes_max ? quadratic(x) : NaN
 # Each program's points stand a little to its own side of their size, so
-# that neither hides the other; filled marks are distinct values, open
-# ones values from -100 to 100. A lone point is drawn with yerrorlines
-# too: with yerrorbars, gnuplot 5.4 scales y to the rows filtered out.
-scans = "zero_triples plain_scan"
-aside(i) = i == 1 ? 0.96 : 1.04
-filled(i) = i == 1 ? 7 : 5
-hollow(i) = i == 1 ? 6 : 4
+# that none hides another; filled marks are distinct values, open ones
+# values from -100 to 100. A lone point is drawn with yerrorlines too:
+# with yerrorbars, gnuplot 5.4 scales y to the rows filtered out.
+aside(i) = 1 + 0.08 * (i - (words(scans) + 1) / 2.0)
+filled(i) = word("7 5 9 11 13", i) + 0
+hollow(i) = word("6 4 8 10 12", i) + 0
 # The short ladder runs no values from -100 to 100; then the key names
 # none either.
-stats csv using (is("zero_triples", "zero_triples", "repeated") ? 1 : 0) name "repeated" nooutput
-plot for [i = 1:2] csv \
+stats csv using (is("zero_triples", word(scans, 1), "repeated") ? 1 : 0) name "repeated" nooutput
+plot for [i = 1:words(scans)] csv \
         using (is("zero_triples", word(scans, i), "distinct") ? column("size") * aside(i) : NaN) \
         :"median_ms":"q1_ms":"q3_ms" \
         with yerrorlines linecolor i pointtype filled(i) pointsize 1.5 \
         title word(scans, i).", distinct values", \
-    for [i = 1:(repeated_sum > 0 ? 2 : 0)] csv \
+    for [i = 1:(repeated_sum > 0 ? words(scans) : 0)] csv \
         using (is("zero_triples", word(scans, i), "repeated") ? column("size") * aside(i) : NaN) \
         :"median_ms":"q1_ms":"q3_ms" \
         with yerrorlines linecolor i pointtype hollow(i) pointsize 2 \
@@ -95,11 +101,11 @@ set format x "%.0s%c"
 set yrange [*:*]
 set title "time of a run"
 set ylabel "ms (median; bars: quartiles)"
-plot for [p in "back_or_front back_or_front_extra read_print"] \
+plot for [p in arrangement] \
     csv using (is("back_or_front", p, "values") ? column("size") : NaN):"median_ms":"q1_ms":"q3_ms" \
         with yerrorlines title p
 set title "peak memory"
 set ylabel "KiB"
-plot for [p in "back_or_front back_or_front_extra read_print"] \
+plot for [p in arrangement] \
     csv using (is("back_or_front", p, "values") ? column("size") : NaN):"peak_kib" with linespoints title p
 unset multiplot

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 numtools authors
 // SPDX-License-Identifier: MIT
 
-// Floor for the back-or-front programs: read the values with the same
+// Reference of the back-or-front programs: read the values with the same
 // extraction into an array reserved for as many as the count asks for, and
 // print them back in the same form.
 #include <algorithm>

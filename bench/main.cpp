@@ -1,0 +1,147 @@
+// SPDX-FileCopyrightText: 2026 numtools authors
+// SPDX-License-Identifier: MIT
+
+// Times each program against references beside it, on ladders of
+// sizes, prints a table, writes every figure to bench.csv and plots it.
+//
+// usage: bench [--quick] [--cpu N] [--out DIR] [--programs DIR]
+//   --quick          a short ladder, each point run for up to 0.2 s and at
+//                    least 4 pairs instead of up to 10 s, 16 to 1000 pairs
+//   --cpu N          pin the driver, and so every program it starts, to CPU N
+//   --out DIR        write bench.csv and the plots in DIR, made if missing
+//                    (default: the folder of the benchmark in the build
+//                    tree, which neither git nor a source package sees)
+//   --programs DIR   time the programs of the build's list found by name in
+//                    DIR (another build's bin/, or /usr/bin with the
+//                    package installed) instead of the build's own, and
+//                    measure the build's own beside each, as the reference
+//                    "own <program>"; the other references, whose answers
+//                    theirs must match, stay the build's. Programs for
+//                    another machine that runs this one's (i386 on amd64)
+//                    are timed by a benchmark built for that machine, so
+//                    that its references are built for it too
+//
+// A measurement runs the program and its references in mirrored rounds
+// (P R1 R2 R2 R1 P). Each reference run is paired with the program run
+// beside it, so the ratio of a pair sees the same machine; the table gives
+// the median and interquartile range of those ratios and how many pairs
+// they rest on. A point runs until each of its ratios rests on the least
+// number of pairs and its median is known to about ±0.01, or until it rests
+// on the most or its time is spent. Peak memory comes from the small
+// launcher `peak`.
+//
+// bench.csv has a header line and one row for each program and each
+// reference at each size, with these columns:
+//   family          smooth, zero_triples or back_or_front
+//   program         the program or reference that ran
+//   workload        n (the input is the count n), distinct (distinct
+//                   values), repeated (values from -100 to 100) or values
+//                   (any int values)
+//   size            n, or how many values the input holds
+//   runs            how many times it ran
+//   median_ms       the median wall time of a run, in milliseconds
+//   q1_ms, q3_ms    its first and third quartiles
+//   peak_kib        peak resident memory in KiB, the median of three runs
+//   above_start_ms  the median of each run's time less that of the
+//                   start-up floor's run in the same place of the round;
+//                   empty where the family has no start-up floor
+// A reference measured beside several programs at one size has the row of
+// the first.
+#include <sched.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "bench.h"
+#include "paths.h"
+
+namespace {
+
+struct Options {
+    bool quick = false;
+    int cpu = -1;  // not pinned
+    std::string out = default_out;
+    std::string programs;  // empty: the build's own
+};
+
+[[noreturn]] void usage() {
+    std::fprintf(stderr, "usage: bench [--quick] [--cpu N] [--out DIR] [--programs DIR]\n");
+    std::exit(2);
+}
+
+Options read_options(int argc, char** argv) {
+    Options options;
+    for (int k = 1; k < argc; ++k) {
+        const std::string arg = argv[k];
+        if (arg == "--quick") {
+            options.quick = true;
+        } else if (arg == "--cpu" && k + 1 < argc) {
+            char* end = nullptr;
+            errno = 0;
+            const long cpu = std::strtol(argv[++k], &end, 10);
+            if (end == argv[k] || *end != '\0' || errno != 0 || cpu < 0 || cpu >= CPU_SETSIZE)
+                usage();
+            options.cpu = static_cast<int>(cpu);
+        } else if (arg == "--out" && k + 1 < argc) {
+            options.out = argv[++k];
+        } else if (arg == "--programs" && k + 1 < argc) {
+            options.programs = argv[++k];
+        } else {
+            usage();
+        }
+    }
+    return options;
+}
+
+// The children inherit the mask, so every run shares this one CPU.
+void pin_to_cpu(int cpu) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(cpu, &set);
+    if (sched_setaffinity(0, sizeof set, &set) != 0)
+        die("cannot pin to CPU " + std::to_string(cpu) + ": " + std::strerror(errno));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = read_options(argc, argv);
+    if (options.cpu >= 0)
+        pin_to_cpu(options.cpu);
+    remove_leftovers_when_stopped();
+    const std::string csv = options.out + "/bench.csv", unfinished_csv = csv + ".tmp";
+    std::ofstream csv_file = open_csv(options.out, unfinished_csv);
+    const std::string dir = make_input_dir();
+    Progress progress;
+    progress.start("writing the inputs", "");
+    const std::vector<Point> points = ladders(options.quick, options.programs, dir);
+    const Budget budget = options.quick ? Budget{4, 1000, 0.2} : Budget{16, 1000, 10.0};
+
+    Peaks peaks;
+    CsvRows rows;
+    int against = 12;  // wide enough for every reference's name
+    for (const Point& p : points)
+        for (const Program& reference : p.references)
+            against = std::max(against, static_cast<int>(reference.name.size()));
+    progress.clear();
+    print_table_head(options.cpu, options.programs, against);
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const Point& p = points[k];
+        progress.start("[" + std::to_string(k + 1) + "/" + std::to_string(points.size()) + "] " +
+                           p.program.name + ", " + label(p),
+                       "first runs");
+        check_same_answer(p);
+        const Measurement m = measure(p, budget, progress);
+        progress.step("peak memory");
+        add_csv_rows(rows, p, m, peaks);
+        progress.clear();
+        print_table_rows(p, m, peaks, against);
+    }
+    write_csv(csv_file, unfinished_csv, csv, rows);
+    std::printf("\nfigures in %s\n", csv.c_str());
+    draw_plots(options.out, points);
+    return 0;
+}

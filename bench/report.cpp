@@ -1,0 +1,167 @@
+// SPDX-FileCopyrightText: 2026 numtools authors
+// SPDX-License-Identifier: MIT
+
+// The report: the table on standard output, bench.csv, and the plots.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "bench.h"
+#include "paths.h"
+
+namespace {
+
+std::string machine(int cpu) {
+    std::ifstream cpuinfo("/proc/cpuinfo");
+    std::string line, model = "unknown CPU";
+    while (std::getline(cpuinfo, line))
+        if (line.rfind("model name", 0) == 0) {
+            model = line.substr(line.find(':') + 2);
+            break;
+        }
+    return model + ", " + std::to_string(sysconf(_SC_NPROCESSORS_ONLN)) + " CPUs, " +
+           (cpu < 0 ? "not pinned" : "pinned to CPU " + std::to_string(cpu));
+}
+
+}  // namespace
+
+void print_table_head(int cpu, const std::string& programs, int against) {
+    std::printf("%s\n", machine(cpu).c_str());
+    if (!programs.empty())
+        std::printf("programs from %s\n", programs.c_str());
+    std::printf("\n");
+    std::printf("%-20s %-19s %-*s %5s %9s %9s %7s %6s %8s %8s %6s\n", "program", "workload",
+                against, "against", "pairs", "ms", "ref ms", "time x", "iqr", "KiB", "ref KiB",
+                "mem x");
+    std::fflush(stdout);
+}
+
+void print_table_rows(const Point& p, const Measurement& m, Peaks& peaks, int against) {
+    const std::vector<Program>& references = p.references;
+    for (std::size_t r = 0; r < references.size() && p.in_table; ++r) {
+        const Spread ratio = spread(m.ratios[r]);
+        const long kib = peaks.kib(p.program, p.input), ref_kib = peaks.kib(references[r], p.input);
+        std::printf("%-20s %-19s %-*s %5zu %9.3f %9.3f %7.2f %6.2f %8ld %8ld %6.2f\n",
+                    p.program.name.c_str(), label(p).c_str(), against, references[r].name.c_str(),
+                    m.ratios[r].size(), spread(m.ms).median, spread(m.ref_ms[r]).median,
+                    ratio.median, ratio.q3 - ratio.q1, kib, ref_kib,
+                    static_cast<double>(kib) / static_cast<double>(ref_kib));
+        std::fflush(stdout);
+    }
+}
+
+std::ofstream open_csv(const std::string& dir, const std::string& temporary) {
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error)
+        die("cannot write " + temporary + ": " + error.message());
+    leave(temporary);
+    std::ofstream file(temporary);
+    if (!file)
+        die("cannot write " + temporary + ": " + std::strerror(errno));
+    return file;
+}
+
+namespace {
+
+// The time above the start-up floor pairs each run with the floor's run in
+// the same place of the round, which leaves out how the machine's speed
+// drifts between points.
+void add_csv_row(CsvRows& rows, const Point& p, const Program& program,
+                 const std::vector<double>& ms, const std::vector<double>* floor_ms, Peaks& peaks) {
+    const Spread s = spread(ms);
+    char above[32] = "";
+    if (floor_ms != nullptr) {
+        std::vector<double> differences;
+        for (std::size_t i = 0; i < ms.size(); ++i)
+            differences.push_back(ms[i] - (*floor_ms)[i]);
+        std::snprintf(above, sizeof above, "%.4f", spread(differences).median);
+    }
+    char row[256];
+    std::snprintf(row, sizeof row, "%s,%s,%s,%lld,%zu,%.4f,%.4f,%.4f,%ld,%s\n",
+                  p.family->name.c_str(), program.name.c_str(), p.workload.c_str(), p.size,
+                  ms.size(), s.median, s.q1, s.q3, peaks.kib(program, p.input), above);
+    rows.try_emplace({p.family->name, program.name, p.workload, p.size}, row);
+}
+
+}  // namespace
+
+void add_csv_rows(CsvRows& rows, const Point& p, const Measurement& m, Peaks& peaks) {
+    const std::vector<Program>& references = p.references;
+    const std::vector<double>* floor_ms =
+        p.family->floor == Floor::last_reference ? &m.ref_ms.back() : nullptr;
+    add_csv_row(rows, p, p.program, m.ms, floor_ms, peaks);
+    for (std::size_t r = 0; r < references.size(); ++r)
+        add_csv_row(rows, p, references[r], m.ref_ms[r], floor_ms, peaks);
+}
+
+void write_csv(std::ofstream& file, const std::string& temporary, const std::string& path,
+               const CsvRows& rows) {
+    file << "family,program,workload,size,runs,median_ms,q1_ms,q3_ms,peak_kib,above_start_ms\n";
+    for (const auto& row : rows)
+        file << row.second;
+    file.close();
+    if (!file)
+        die("cannot write " + temporary);
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error)
+        die("cannot rename " + temporary + " to " + path + ": " + error.message());
+    forget(temporary);
+}
+
+namespace {
+
+// The names of a family's lines in its plot, one argument: its programs in
+// the order they ran, then its own references (not the build's programs
+// that --programs adds), the start-up floor last.
+std::string plot_names(const std::vector<Point>& points, const std::string& family) {
+    std::vector<std::string> names;
+    const Family* f = nullptr;
+    for (const Point& p : points)
+        if (p.family->name == family) {
+            f = p.family;
+            if (std::find(names.begin(), names.end(), p.program.name) == names.end())
+                names.push_back(p.program.name);
+        }
+    if (f != nullptr)
+        for (const Program& reference : f->references)
+            names.push_back(reference.name);
+    std::string words;
+    for (const std::string& name : names)
+        words += (words.empty() ? "" : " ") + name;
+    return words;
+}
+
+}  // namespace
+
+// gnuplot draws the plots; without it the table and the figures stand. The
+// folder and the names go to the script as arguments, never into
+// gnuplot's commands.
+void draw_plots(const std::string& out, const std::vector<Point>& points) {
+    const std::string smooth = plot_names(points, "smooth"),
+                      scan = plot_names(points, "zero_triples"),
+                      arrangement = plot_names(points, "back_or_front");
+    char* const gnuplot_argv[] = {
+        const_cast<char*>("gnuplot"),           const_cast<char*>("-c"),
+        const_cast<char*>(plot_script),         const_cast<char*>(out.c_str()),
+        const_cast<char*>(smooth.c_str()),      const_cast<char*>(scan.c_str()),
+        const_cast<char*>(arrangement.c_str()), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "gnuplot", nullptr, nullptr, gnuplot_argv, environ) != 0) {
+        std::printf("no plots: gnuplot is missing (it comes in the package gnuplot-nox)\n");
+        return;
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        die(std::string("gnuplot failed on ") + plot_script);
+    std::printf("plots in %s: smooth.svg, zero_triples.svg, back_or_front.svg\n", out.c_str());
+}
