@@ -7,7 +7,9 @@
 // side of 0 in every proportion, the cursors of a round come to rest next
 // to the first value not below 0 and on it, where the scan changes form;
 // random layouts rarely put them there, as that takes one side small and
-// the other large.
+// the other large. On 32-bit machines the scan has a narrow form for values
+// whose doubles fit 32 bits: each array is checked as it is and with one
+// value whose double does not.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,8 +46,10 @@ const Alphabet alphabets[] = {
     {"minus 5 minus 1 0 3", {-5, -1, 0, 3}, {23, 24, 40}},
     // 4 meets two of -2, and a sweep of -2 that runs past them to -1 misses it.
     {"minus 5 minus 2 minus 1 0 4", {-5, -2, -1, 0, 4}, {23, 24}},
-    {"just within 2 to the 30", {-two_to_30 + 1, -1, 0, 1, two_to_30 - 1}, {23, 24}},
-    {"extremes and 2 to the 30", {low, -two_to_30, 0, two_to_30, high}, {23, 24}},
+    {"twice each value within 32 bits", {-two_to_30, -1, 0, 1, two_to_30 - 1}, {23, 24}},
+    // A match of low and two of 2^30; and in 32-bit sums 2 and two of high
+    // would look like one.
+    {"extremes and 2 to the 30", {low, -two_to_30, 2, two_to_30, high}, {23, 24}},
 };
 
 // Calls f on every sorted array that is v followed by n values from
@@ -79,13 +83,13 @@ TEST_P(ZeroTriplesParked, CountsWhatThePlainScanCounts) {
         const ::Run r = run(zero_triples_main, input);
         ASSERT_EQ(r.out, std::to_string(plain_scan(v)) + "\n") << input;
     };
-    // Each array as it is, and with -2^30 among its values, which takes the
-    // scan out of the form for values within 2^30 - 1. Only the first sweep
-    // reads it, so the others meet the cursors' places as before.
+    // Each array as it is, and with -2^30 - 1 among its values, whose double
+    // leaves 32 bits: the scan's narrow form cannot take it. Only the first
+    // sweep reads it, so the others meet the cursors' places as before.
     const auto check_both = [&](std::vector<int>& v) {
         check_one(v);
         std::vector<int> wide = v;
-        wide.insert(std::lower_bound(wide.begin(), wide.end(), -two_to_30), -two_to_30);
+        wide.insert(std::lower_bound(wide.begin(), wide.end(), -two_to_30 - 1), -two_to_30 - 1);
         check_one(wide);
     };
     for (const std::size_t n : GetParam().lengths) {

@@ -42,7 +42,8 @@ int main() try {
     //   for each group of w sweeps with consecutive first indices:
     //       while the least gap d - l of the group is 16 or more:
     //           a round: the w sweeps step together, branch-free, each
-    //           taking the same number of steps
+    //           taking the same number of steps, in one of three forms:
+    //           narrow, fast or fallback
     //       each sweep finishes alone, one step at a time
     // A step closes a gap by 1, a match by 2, so a group's matches in its
     // rounds are the gap it closed less the steps it took.
@@ -56,6 +57,15 @@ int main() try {
     constexpr std::int64_t offset = std::int64_t{1} << 32;
     // The index of the first value not below 0.
     const auto p = static_cast<std::size_t>(std::lower_bound(a.begin(), a.end(), 0) - a.begin());
+    // The narrow form, for 32-bit machines, where a 64-bit sum takes two
+    // registers and its comparison two instructions; on 64-bit ones it is
+    // slower than the fast form (doc/performance.md). It applies when twice every value fits 32
+    // bits, as the extremes a[0] and a[size - 1] tell: with every value in
+    // -2^30 .. 2^30 - 1, every sum of two and every -a[i] lies in -2^31 ..
+    // 2^31 - 1, so offset by 2^31 they are unsigned 32-bit numbers that
+    // compare as the sums do, in carry arithmetic.
+    const bool narrow = sizeof(std::size_t) < sizeof(std::uint64_t) && size > 0 &&
+                        a[0] >= -(1 << 30) && a[size - 1] < (1 << 30);
     for (std::size_t i = 0; i + 2 < size; i += w) {  // i < size - 2 would wrap for fewer than two
         std::size_t l[w];
         std::size_t d[w];
@@ -78,6 +88,25 @@ int main() try {
             // A step closes a gap by at most 2, so each sweep can take g / 2
             // steps with l < d at every one.
             std::size_t m = g / 2;
+            if (narrow) {
+                // p plays no part here, so a round takes all g / 2 steps.
+                std::uint32_t match[w];  // the sum a[l] + a[d] of a match, offset by 2^31
+                for (std::size_t k = 0; k < w; ++k)
+                    match[k] = 0x80000000u - static_cast<std::uint32_t>(a[i + k]);
+                for (std::size_t steps_left = m; steps_left > 0; --steps_left) {
+#pragma GCC unroll w
+                    for (std::size_t k = 0; k < w; ++k) {
+                        // Taken modulo 2^32, which gives 2^31 + a[l] + a[d]
+                        // exactly, as that fits.
+                        const std::uint32_t s = static_cast<std::uint32_t>(a[l[k]]) +
+                                                static_cast<std::uint32_t>(a[d[k]]) + 0x80000000u;
+                        l[k] += s <= match[k];
+                        d[k] -= s >= match[k];
+                    }
+                }
+                steps += m;
+                continue;
+            }
             std::uint64_t match[w];  // the sum a[l] + a[d] of a match, read as the round reads it
             for (std::size_t k = 0; k < w; ++k) {
                 std::int64_t negatives = 0;  // how many of a[l] and a[d] are below 0: 0 to 2
