@@ -59,11 +59,11 @@ int main() try {
     const auto p = static_cast<std::size_t>(std::lower_bound(a.begin(), a.end(), 0) - a.begin());
     // The narrow form, for 32-bit machines, where a 64-bit sum takes two
     // registers and its comparison two instructions; on 64-bit ones it is
-    // slower than the fast form (doc/performance.md). It applies when twice every value fits 32
-    // bits, as the extremes a[0] and a[size - 1] tell: with every value in
-    // -2^30 .. 2^30 - 1, every sum of two and every -a[i] lies in -2^31 ..
-    // 2^31 - 1, so offset by 2^31 they are unsigned 32-bit numbers that
-    // compare as the sums do, in carry arithmetic.
+    // slower than the fast form (doc/performance.md). It applies when twice
+    // every value fits 32 bits, as the extremes a[0] and a[size - 1] tell:
+    // with every value in -2^30 .. 2^30 - 1, every sum of two and every
+    // -a[i] lies in -2^31 .. 2^31 - 1, so offset by 2^31 they are unsigned
+    // 32-bit numbers that compare as the sums do, in carry arithmetic.
     const bool narrow = sizeof(std::size_t) < sizeof(std::uint64_t) && size > 0 &&
                         a[0] >= -(1 << 30) && a[size - 1] < (1 << 30);
     for (std::size_t i = 0; i + 2 < size; i += w) {  // i < size - 2 would wrap for fewer than two
@@ -77,6 +77,33 @@ int main() try {
             br += static_cast<std::int64_t>(d[k] - l[k]);  // the gap; given back below
         }
         std::size_t steps = 0;  // that each sweep of the group took in its rounds
+        // The narrow form's rounds come first, in a loop of their own: in
+        // the loop below they made its 64-bit rounds slower on i386. They
+        // end as those do, so that the loop below then takes none.
+        while (narrow) {
+            std::size_t g = d[0] - l[0];
+            for (std::size_t k = 1; k < w; ++k)
+                g = std::min(g, d[k] - l[k]);
+            if (g < 16)
+                break;
+            // p plays no part here, so a round takes all g / 2 steps.
+            const std::size_t m = g / 2;
+            std::uint32_t match[w];  // the sum a[l] + a[d] of a match, offset by 2^31
+            for (std::size_t k = 0; k < w; ++k)
+                match[k] = 0x80000000u - static_cast<std::uint32_t>(a[i + k]);
+            for (std::size_t steps_left = m; steps_left > 0; --steps_left) {
+#pragma GCC unroll w
+                for (std::size_t k = 0; k < w; ++k) {
+                    // Taken modulo 2^32, which gives 2^31 + a[l] + a[d]
+                    // exactly, as that fits.
+                    const std::uint32_t s = static_cast<std::uint32_t>(a[l[k]]) +
+                                            static_cast<std::uint32_t>(a[d[k]]) + 0x80000000u;
+                    l[k] += s <= match[k];
+                    d[k] -= s >= match[k];
+                }
+            }
+            steps += m;
+        }
         for (;;) {
             std::size_t g = d[0] - l[0];
             for (std::size_t k = 1; k < w; ++k)
@@ -88,25 +115,6 @@ int main() try {
             // A step closes a gap by at most 2, so each sweep can take g / 2
             // steps with l < d at every one.
             std::size_t m = g / 2;
-            if (narrow) {
-                // p plays no part here, so a round takes all g / 2 steps.
-                std::uint32_t match[w];  // the sum a[l] + a[d] of a match, offset by 2^31
-                for (std::size_t k = 0; k < w; ++k)
-                    match[k] = 0x80000000u - static_cast<std::uint32_t>(a[i + k]);
-                for (std::size_t steps_left = m; steps_left > 0; --steps_left) {
-#pragma GCC unroll w
-                    for (std::size_t k = 0; k < w; ++k) {
-                        // Taken modulo 2^32, which gives 2^31 + a[l] + a[d]
-                        // exactly, as that fits.
-                        const std::uint32_t s = static_cast<std::uint32_t>(a[l[k]]) +
-                                                static_cast<std::uint32_t>(a[d[k]]) + 0x80000000u;
-                        l[k] += s <= match[k];
-                        d[k] -= s >= match[k];
-                    }
-                }
-                steps += m;
-                continue;
-            }
             std::uint64_t match[w];  // the sum a[l] + a[d] of a match, read as the round reads it
             for (std::size_t k = 0; k < w; ++k) {
                 std::int64_t negatives = 0;  // how many of a[l] and a[d] are below 0: 0 to 2
