@@ -39,6 +39,8 @@ const Case scan[] = {
     {"repeated zeros with a pair", "5 0 0 0 1 -1\n", "2\n"},
     {"no repeats", "7 -3 -2 -1 0 1 2 3\n", "5\n"},
     {"unsorted input", "3 5 0 -5\n", "1\n"},
+    {"right cursor on the first value not below 0 in a round",
+     "23 -1 -1 4 -1 -2 -1 -1 -1 -1 -2 -1 -1 -2 -5 -1 -1 -2 -2 -1 -1 -2 -2 -2\n", "7\n"},
 };
 
 const Case hostile[] = {

@@ -37,98 +37,142 @@ int main() try {
     }
     std::sort(a.begin(), a.end());
 
-    // A sweep's steps wait on loads and on a branch that cannot be predicted;
-    // w independent sweeps step together without branches, hiding each other's
-    // waits. A step closes d - l by one or two: a group may take half its least
-    // gap. doc/performance.md has the measurements behind w and the threshold.
-    constexpr std::size_t w = 6;  // a step waits ~8 cycles on the last; 6 fill them, 7 spill
-    // Offset by 2^32 a sum of two values is never negative and compares as an
-    // unsigned number, which compiles to carry arithmetic (adc, sbb); a signed
-    // comparison needs no branch either, but was slower.
+    // The count is the plain two-cursor scan's (bench/plain_scan.h), whose
+    // loop ends each sweep here. The sweeps go in groups of w:
+    //   for each group of w sweeps with consecutive first indices:
+    //       while the least gap d - l of the group is 16 or more:
+    //           a round: the w sweeps step together, branch-free, each
+    //           taking the same number of steps, in one of three forms:
+    //           narrow, fast or fallback
+    //       each sweep finishes alone, one step at a time
+    // A step closes a gap by 1, a match by 2, so a group's matches in its
+    // rounds are the gap it closed less the steps it took.
+
+    // A step waits on the step before it in its sweep; w sweeps stepping
+    // together fill that wait (doc/performance.md, "A step of the scan").
+    constexpr std::size_t w = 6;
+    // With 2^32 added a sum of two is never negative and compares as an
+    // unsigned number, in carry arithmetic (adc, sbb): faster than a signed
+    // comparison, which needs no branch either.
     constexpr std::int64_t offset = std::int64_t{1} << 32;
-    // Read as an unsigned number a negative value is 2^32 larger, so the sum
-    // of two read so is offset by 2^32 for each negative one, with no sign
-    // extension and no offset to add: the fastest form, while each cursor
-    // stays on its side of p, the index of the first value not below 0.
+    // The index of the first value not below 0.
     const auto p = static_cast<std::size_t>(std::lower_bound(a.begin(), a.end(), 0) - a.begin());
-    // i + 2 < size rather than i < size - 2, which wraps around for fewer
-    // than two values.
-    for (std::size_t i = 0; i + 2 < size; i += w) {
-        // The sweeps i to i + w - 1; a slot past the last sweep has no gap,
-        // which also keeps the group from stepping: a round reads a[i + k]
-        // only for sweeps.
+    // The narrow form, for 32-bit machines, where a 64-bit sum takes two
+    // registers and its comparison two instructions; on 64-bit ones it is
+    // slower than the fast form (doc/performance.md). It applies when twice
+    // every value fits 32 bits, as the extremes a[0] and a[size - 1] tell:
+    // with every value in -2^30 .. 2^30 - 1, every sum of two and every
+    // -a[i] lies in -2^31 .. 2^31 - 1, so offset by 2^31 they are unsigned
+    // 32-bit numbers that compare as the sums do, in carry arithmetic.
+    const bool narrow = sizeof(std::size_t) < sizeof(std::uint64_t) && size > 0 &&
+                        a[0] >= -(1 << 30) && a[size - 1] < (1 << 30);
+    for (std::size_t i = 0; i + 2 < size; i += w) {  // i < size - 2 would wrap for fewer than two
         std::size_t l[w];
         std::size_t d[w];
         for (std::size_t k = 0; k < w; ++k) {
             l[k] = i + k + 1;
+            // A slot past the last sweep gets no gap, so that its group
+            // takes no round: a round reads a[i + k] for every slot.
             d[k] = i + k + 2 < size ? size - 1 : l[k];
-            // A group's matches are the gap it closed less the steps it took:
-            // br takes the gap here and gives back what is left of it and the
-            // steps after the group, so it holds the count again then.
-            br += static_cast<std::int64_t>(d[k] - l[k]);
+            br += static_cast<std::int64_t>(d[k] - l[k]);  // the gap; given back below
         }
-        std::size_t steps = 0;
+        std::size_t steps = 0;  // that each sweep of the group took in its rounds
+        // The narrow form's rounds come first, in a loop of their own: in
+        // the loop below they made its 64-bit rounds slower on i386. They
+        // end as those do, so that the loop below then takes none.
+        while (narrow) {
+            std::size_t g = d[0] - l[0];
+            for (std::size_t k = 1; k < w; ++k)
+                g = std::min(g, d[k] - l[k]);
+            if (g < 16)
+                break;
+            // p plays no part here, so a round takes all g / 2 steps.
+            const std::size_t m = g / 2;
+            std::uint32_t match[w];  // the sum a[l] + a[d] of a match, offset by 2^31
+            for (std::size_t k = 0; k < w; ++k)
+                match[k] = 0x80000000u - static_cast<std::uint32_t>(a[i + k]);
+            for (std::size_t steps_left = m; steps_left > 0; --steps_left) {
+#pragma GCC unroll w
+                for (std::size_t k = 0; k < w; ++k) {
+                    // Taken modulo 2^32, which gives 2^31 + a[l] + a[d]
+                    // exactly, as that fits.
+                    const std::uint32_t s = static_cast<std::uint32_t>(a[l[k]]) +
+                                            static_cast<std::uint32_t>(a[d[k]]) + 0x80000000u;
+                    l[k] += s <= match[k];
+                    d[k] -= s >= match[k];
+                }
+            }
+            steps += m;
+        }
         for (;;) {
             std::size_t g = d[0] - l[0];
             for (std::size_t k = 1; k < w; ++k)
                 g = std::min(g, d[k] - l[k]);
-            // Below 16 a round would be a few steps; each sweep finishes alone.
-            // It must stay at least 2: a half gap of 0 would never end the loop.
+            // Below 16 a round would be a few steps. 16 keeps a half gap of
+            // at least 8, on which the fallback form below rests.
             if (g < 16)
                 break;
-            // A round in the fast form stops before a cursor could reach the
-            // other side of p: l after p - l steps, d after d + 1 - p.
+            // A step closes a gap by at most 2, so each sweep can take g / 2
+            // steps with l < d at every one.
             std::size_t m = g / 2;
-            std::uint64_t zero[w];  // the sum a[l] + a[d] of a match, read as the round reads it
+            std::uint64_t match[w];  // the sum a[l] + a[d] of a match, read as the round reads it
             for (std::size_t k = 0; k < w; ++k) {
-                std::int64_t negative = 0;  // how many of a[l] and a[d] are below 0
+                std::int64_t negatives = 0;  // how many of a[l] and a[d] are below 0: 0 to 2
+                // No read of the round may cross p, or negatives would
+                // change: l reads below p for p - l steps (and may end on
+                // p), d reads from p up for d + 1 - p.
                 if (l[k] < p) {
                     m = std::min(m, p - l[k]);
-                    ++negative;
+                    ++negatives;
                 }
                 if (d[k] < p)
-                    ++negative;
+                    ++negatives;
                 else
                     m = std::min(m, d[k] + 1 - p);
                 // 0 where a[i + k] > 0: every sum of two is above it then.
-                zero[k] = static_cast<std::uint64_t>(
-                    std::max(negative * offset - a[i + k], std::int64_t{0}));
+                match[k] = static_cast<std::uint64_t>(
+                    std::max(negatives * offset - a[i + k], std::int64_t{0}));
             }
             if (m >= 8) {
-                for (std::size_t left = m; left > 0; --left) {
+                for (std::size_t steps_left = m; steps_left > 0; --steps_left) {
                     // Unrolled, the cursors can be held in registers; g++ at
                     // -O2, the Debian build's level, would not unroll it.
 #pragma GCC unroll w
                     for (std::size_t k = 0; k < w; ++k) {
+                        // Read as an unsigned number a negative value is 2^32
+                        // larger, so this sum is offset by 2^32 for each
+                        // negative one, as match is: the fast form, no sign
+                        // extension and no offset to add.
                         const std::uint64_t s = std::uint64_t{static_cast<std::uint32_t>(a[l[k]])} +
                                                 static_cast<std::uint32_t>(a[d[k]]);
                         // The three-way step: below a match l moves, above it
                         // d, and a match moves both.
-                        l[k] += s <= zero[k];
-                        d[k] -= s >= zero[k];
+                        l[k] += s <= match[k];
+                        d[k] -= s >= match[k];
                     }
                 }
             } else {
-                // A cursor next to p, which may stay there for long: rounds of
-                // up to 32 steps in the form that p does not limit, the values
-                // sign-extended and offset, until it has crossed.
+                // With a half gap of 8 or more, p alone cut the round short:
+                // a cursor is next to it, and may stay there for long. So
+                // rounds of up to 32 steps in the form p does not limit,
+                // the values sign-extended and offset, until it has crossed.
                 m = std::min(g / 2, std::size_t{32});
                 for (std::size_t k = 0; k < w; ++k)
-                    zero[k] = static_cast<std::uint64_t>(offset - a[i + k]);
-                for (std::size_t left = m; left > 0; --left) {
+                    match[k] = static_cast<std::uint64_t>(offset - a[i + k]);
+                for (std::size_t steps_left = m; steps_left > 0; --steps_left) {
 #pragma GCC unroll w
                     for (std::size_t k = 0; k < w; ++k) {
                         const auto s = static_cast<std::uint64_t>(offset + a[l[k]] + a[d[k]]);
-                        l[k] += s <= zero[k];
-                        d[k] -= s >= zero[k];
+                        l[k] += s <= match[k];
+                        d[k] -= s >= match[k];
                     }
                 }
             }
             steps += m;
         }
         for (std::size_t k = 0; k < w; ++k) {
+            // What is left of the gap, and the steps: br holds the count again.
             br -= static_cast<std::int64_t>(d[k] - l[k] + steps);
-            // The rest of the sweep, one step at a time.
             while (l[k] < d[k]) {
                 // 64-bit sums are exact for any three 32-bit values.
                 const std::int64_t s = std::int64_t{a[i + k]} + a[l[k]] + a[d[k]];
