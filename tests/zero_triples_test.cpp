@@ -43,6 +43,13 @@ const Case scan[] = {
      "23 -1 -1 4 -1 -2 -1 -1 -1 -1 -2 -1 -1 -2 -5 -1 -1 -2 -2 -1 -1 -2 -2 -2\n", "7\n"},
 };
 
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int k = 0; k < times; ++k)
+        all += text;
+    return all;
+}
+
 const Case hostile[] = {
     {"empty input", "", "0\n"},
     {"white space only", " \n\t", "0\n"},
@@ -59,6 +66,15 @@ const Case hostile[] = {
     {"smallest values: the sum leaves 32 bits", "3 -2147483648 -2147483648 0\n", "0\n"},
     {"exact zero from extreme values", "3 -2147483648 2147483647 1\n", "1\n"},
     {"partial sum leaves 32 bits", "3 -2147483648 -1 2147483647\n", "0\n"},
+    // One value outside -2^30 .. 2^30 - 1, where the sums of two fit 32
+    // bits: what keeps the input from the narrow 32-bit sums must see it,
+    // the largest value or the least. Every sweep reads the largest; only
+    // the first reads the least, as its first value, where of the values
+    // outside only -2^31 breaks the narrow sums, met by two of -2^30.
+    {"one value whose double leaves 32 bits, above small ones",
+     "23 -2" + repeated(" 1", 21) + " 2147483647\n", "10\n"},
+    {"one value whose double leaves 32 bits, below negative ones",
+     "23 -2147483648" + repeated(" -1073741824", 16) + " -1 -1 -1 1 1 2\n", "2\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scan, ZeroTriplesInput, testing::ValuesIn(scan), by_what);
