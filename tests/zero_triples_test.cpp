@@ -3,7 +3,9 @@
 
 // zero_triples on tables of inputs, hostile input, against a brute-force
 // count of zero-sum triples where no value repeats, and against a plain
-// scan on every length up to a few hundred.
+// scan on every length up to a few hundred. The tables and the plain scan
+// also check its source built to take the narrow form, which the program
+// takes on 32-bit machines only, run in this process.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,8 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "harness.h"
 #include "plain_scan.h"
 #include "run.h"
+
+int zero_triples_narrow_main();
 
 namespace {
 
@@ -24,6 +29,12 @@ class ZeroTriplesInput : public testing::TestWithParam<Case> {};
 
 TEST_P(ZeroTriplesInput, Prints) {
     EXPECT_EQ(answer("zero_triples", GetParam().input), GetParam().expected);
+}
+
+TEST_P(ZeroTriplesInput, PrintsInTheNarrowForm) {
+    const ::Run r = run(zero_triples_narrow_main, GetParam().input);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, GetParam().expected);
 }
 
 const Case scan[] = {
@@ -214,6 +225,8 @@ TEST_P(ZeroTriplesScan, CountsWhatThePlainScanCounts) {
             input += " " + std::to_string(x);
         ASSERT_EQ(answer("zero_triples", input + "\n"), std::to_string(expected) + "\n")
             << n << " values";
+        ASSERT_EQ(run(zero_triples_narrow_main, input + "\n").out, std::to_string(expected) + "\n")
+            << n << " values, narrow form";
     }
 }
 

@@ -64,8 +64,14 @@ int main() try {
     // with every value in -2^30 .. 2^30 - 1, every sum of two and every
     // -a[i] lies in -2^31 .. 2^31 - 1, so offset by 2^31 they are unsigned
     // 32-bit numbers that compare as the sums do, in carry arithmetic.
-    const bool narrow = sizeof(std::size_t) < sizeof(std::uint64_t) && size > 0 &&
-                        a[0] >= -(1 << 30) && a[size - 1] < (1 << 30);
+    // Built with NARROW_EVERYWHERE, as the tests build it, it takes the
+    // narrow form on 64-bit machines too.
+#ifdef NARROW_EVERYWHERE
+    constexpr bool narrow_machine = true;
+#else
+    constexpr bool narrow_machine = sizeof(std::size_t) < sizeof(std::uint64_t);
+#endif
+    const bool narrow = narrow_machine && size > 0 && a[0] >= -(1 << 30) && a[size - 1] < (1 << 30);
     for (std::size_t i = 0; i + 2 < size; i += w) {  // i < size - 2 would wrap for fewer than two
         std::size_t l[w];
         std::size_t d[w];
