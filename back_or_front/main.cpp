@@ -35,9 +35,7 @@ int main() try {
         }
     }
     if (std::ferror(stdin)) {  // std::cin's error too: the streams stay synchronised
-        // The whole line is made first and written at once, so that no line
-        // of another program sharing standard error can cut into it; on the
-        // stack, as memory may be short, with room for any reason.
+        // Made whole, then written at once: README, "Working on the code".
         char line[256];
         std::snprintf(line, sizeof line, "back_or_front: read error: %s\n", std::strerror(errno));
         std::cerr << line;
@@ -48,7 +46,7 @@ int main() try {
         std::cout << x << " ";
     std::cout << std::endl;
     if (!std::cout) {
-        char line[256];  // the whole line, written at once, as above
+        char line[256];
         std::snprintf(line, sizeof line, "back_or_front: write error: %s\n", std::strerror(errno));
         std::cerr << line;
         return 1;

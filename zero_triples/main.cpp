@@ -27,9 +27,7 @@ int main() try {
     for (std::size_t i = 0; i < size && !std::ferror(stdin); ++i)
         std::cin >> a[i];
     if (std::ferror(stdin)) {  // std::cin's error too: the streams stay synchronised
-        // The whole line is made first and written at once, so that no line
-        // of another program sharing standard error can cut into it; on the
-        // stack, as memory may be short, with room for any reason.
+        // Made whole, then written at once: README, "Working on the code".
         char line[256];
         std::snprintf(line, sizeof line, "zero_triples: read error: %s\n", std::strerror(errno));
         std::cerr << line;
@@ -219,7 +217,7 @@ int main() try {
 
     std::cout << br << std::endl;
     if (!std::cout) {
-        char line[256];  // the whole line, written at once, as above
+        char line[256];
         std::snprintf(line, sizeof line, "zero_triples: write error: %s\n", std::strerror(errno));
         std::cerr << line;
         return 1;
