@@ -137,9 +137,12 @@ int main() try {
             std::uint64_t match[w];  // the sum a[l] + a[d] of a match, read as the round reads it
             for (std::size_t k = 0; k < w; ++k) {
                 std::int64_t negatives = 0;  // how many of a[l] and a[d] are below 0: 0 to 2
-                // Exact: no read of the round may cross p, or negatives
-                // would change: l reads below p for p - l steps (and may end
-                // on p), d reads from p up for d + 1 - p.
+                // No read of the round may cross p, or negatives would
+                // change: l reads below p for p - l steps (and may end on
+                // p), d reads from p up for d + 1 - p. Exact for l. For d
+                // it keeps the plain scan's steps, but the count needs it
+                // not: once d is below p all three values are below 0, and
+                // the sweep meets no more matches.
                 if (l[k] < p) {
                     m = std::min(m, p - l[k]);
                     ++negatives;
@@ -148,12 +151,12 @@ int main() try {
                     ++negatives;
                 else
                     m = std::min(m, d[k] + 1 - p);
-                // Exact: where a[i + k] > 0, negatives is 0 and the match,
-                // -a[i + k], is below 0, which as an unsigned number would
-                // be above every sum and move l at each step. Every sum of
-                // two is above 0 then too, so the clamp to 0 moves d at
-                // each, as -a[i + k] would; any match below the least sum
-                // would do as well.
+                // Where a[i + k] > 0, negatives is 0 and the match, -a[i + k],
+                // is below 0, where no unsigned sum can be: the clamp to 0,
+                // below every sum, moves d at each step, as the plain scan
+                // does. The count needs no clamp: such a sweep meets no
+                // match, as every value after a[i + k] is above 0, so with
+                // l moving instead each step would still close its gap by 1.
                 match[k] = static_cast<std::uint64_t>(
                     std::max(negatives * offset - a[i + k], std::int64_t{0}));
             }
