@@ -16,28 +16,23 @@ int main() try {
     std::cin >> n;
 
     std::deque<int> a;
-    // A block of its own, so that the x printed below is another variable.
-    {
-        int x = 0;  // placed as it is when not even one value can be read
+    int x = 0;  // placed as it is when not even one value can be read
+    std::cin >> x;
+    a.push_back(x);
+    for (int i = 0; i < n; ++i) {
         std::cin >> x;
-        a.push_back(x);
-        for (int i = 0; i < n; ++i) {
-            std::cin >> x;
-            // A read error stops the placing, where the end of input places
-            // the last value again; stdin's error flag is std::cin's, as the
-            // streams stay synchronised.
-            if (std::ferror(stdin))
-                break;
-            if (a.back() < x)
-                a.push_back(x);
-            else
-                a.push_front(x);
-        }
+        // A read error stops the placing, where the end of input places
+        // the last value again; stdin's error flag is std::cin's, as the
+        // streams stay synchronised.
+        if (std::ferror(stdin))
+            break;
+        if (a.back() < x)
+            a.push_back(x);
+        else
+            a.push_front(x);
     }
     if (std::ferror(stdin)) {  // std::cin's error too: the streams stay synchronised
-        // The whole line is made first and written at once, so that no line
-        // of another program sharing standard error can cut into it; on the
-        // stack, as memory may be short, with room for any reason.
+        // Made whole, then written at once: README, "Working on the code".
         char line[256];
         std::snprintf(line, sizeof line, "back_or_front_extra: read error: %s\n",
                       std::strerror(errno));
@@ -45,11 +40,11 @@ int main() try {
         return 1;
     }
 
-    for (const int x : a)
-        std::cout << x << " ";
+    for (const int e : a)
+        std::cout << e << " ";
     std::cout << std::endl;
     if (!std::cout) {
-        char line[256];  // the whole line, written at once, as above
+        char line[256];
         std::snprintf(line, sizeof line, "back_or_front_extra: write error: %s\n",
                       std::strerror(errno));
         std::cerr << line;

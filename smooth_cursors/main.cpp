@@ -19,9 +19,7 @@ int main() try {
     int n = 0;  // an empty input leaves n untouched: position 0
     std::cin >> n;
     if (std::ferror(stdin)) {  // std::cin's error too: the streams stay synchronised
-        // The whole line is made first and written at once, so that no line
-        // of another program sharing standard error can cut into it; on the
-        // stack, as memory may be short, with room for any reason.
+        // Made whole, then written at once: README, "Working on the code".
         char line[256];
         std::snprintf(line, sizeof line, "smooth_cursors: read error: %s\n", std::strerror(errno));
         std::cerr << line;
@@ -67,7 +65,7 @@ int main() try {
 
     std::cout << t << std::endl;
     if (!std::cout) {
-        char line[256];  // the whole line, written at once, as above
+        char line[256];
         std::snprintf(line, sizeof line, "smooth_cursors: write error: %s\n", std::strerror(errno));
         std::cerr << line;
         return 1;

@@ -9,7 +9,8 @@
 // random layouts rarely put them there, as that takes one side small and
 // the other large. On 32-bit machines the scan has a narrow form for values
 // whose doubles fit 32 bits: each array is checked as it is and with one
-// value whose double does not.
+// value whose double does not, at the bottom and at the top, both as the
+// program is built here and as it is built to take the narrow form.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "run.h"
 
 int zero_triples_main();
+int zero_triples_narrow_main();
 
 namespace {
 
@@ -80,21 +82,27 @@ TEST_P(ZeroTriplesParked, CountsWhatThePlainScanCounts) {
         input = std::to_string(v.size());
         for (const int x : v)
             input += " " + std::to_string(x);
-        const ::Run r = run(zero_triples_main, input);
-        ASSERT_EQ(r.out, std::to_string(plain_scan(v)) + "\n") << input;
+        const std::string expected = std::to_string(plain_scan(v)) + "\n";
+        ASSERT_EQ(run(zero_triples_main, input).out, expected) << input;
+        ASSERT_EQ(run(zero_triples_narrow_main, input).out, expected) << "narrow form: " << input;
     };
-    // Each array as it is, and with -2^30 - 1 among its values, whose double
-    // leaves 32 bits: the scan's narrow form cannot take it. Only the first
-    // sweep reads it, so the others meet the cursors' places as before.
-    const auto check_both = [&](std::vector<int>& v) {
+    // Each array as it is, with -2^30 - 1 among its values and with 2^30:
+    // the double of each leaves 32 bits, so the scan's narrow form cannot
+    // take them. Where -2^30 - 1 is the least value only the first sweep
+    // reads it, so the others meet the cursors' places as before; where
+    // 2^30 is the largest, every sweep starts on it.
+    const auto check_all = [&](std::vector<int>& v) {
         check_one(v);
         std::vector<int> wide = v;
         wide.insert(std::lower_bound(wide.begin(), wide.end(), -two_to_30 - 1), -two_to_30 - 1);
         check_one(wide);
+        wide = v;
+        wide.insert(std::upper_bound(wide.begin(), wide.end(), two_to_30), two_to_30);
+        check_one(wide);
     };
     for (const std::size_t n : GetParam().lengths) {
         std::vector<int> v;
-        each_sorted(GetParam().values, 0, n, v, check_both);
+        each_sorted(GetParam().values, 0, n, v, check_all);
     }
 }
 

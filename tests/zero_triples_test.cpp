@@ -3,7 +3,9 @@
 
 // zero_triples on tables of inputs, hostile input, against a brute-force
 // count of zero-sum triples where no value repeats, and against a plain
-// scan on every length up to a few hundred.
+// scan on every length up to a few hundred. The tables and the plain scan
+// also check its source built to take the narrow form, which the program
+// takes on 32-bit machines only, run in this process.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,8 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "harness.h"
 #include "plain_scan.h"
 #include "run.h"
+
+int zero_triples_narrow_main();
 
 namespace {
 
@@ -24,6 +29,12 @@ class ZeroTriplesInput : public testing::TestWithParam<Case> {};
 
 TEST_P(ZeroTriplesInput, Prints) {
     EXPECT_EQ(answer("zero_triples", GetParam().input), GetParam().expected);
+}
+
+TEST_P(ZeroTriplesInput, PrintsInTheNarrowForm) {
+    const ::Run r = run(zero_triples_narrow_main, GetParam().input);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, GetParam().expected);
 }
 
 const Case scan[] = {
@@ -43,6 +54,13 @@ const Case scan[] = {
      "23 -1 -1 4 -1 -2 -1 -1 -1 -1 -2 -1 -1 -2 -5 -1 -1 -2 -2 -1 -1 -2 -2 -2\n", "7\n"},
 };
 
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int k = 0; k < times; ++k)
+        all += text;
+    return all;
+}
+
 const Case hostile[] = {
     {"empty input", "", "0\n"},
     {"white space only", " \n\t", "0\n"},
@@ -59,6 +77,15 @@ const Case hostile[] = {
     {"smallest values: the sum leaves 32 bits", "3 -2147483648 -2147483648 0\n", "0\n"},
     {"exact zero from extreme values", "3 -2147483648 2147483647 1\n", "1\n"},
     {"partial sum leaves 32 bits", "3 -2147483648 -1 2147483647\n", "0\n"},
+    // One value outside -2^30 .. 2^30 - 1, where the sums of two fit 32
+    // bits: what keeps the input from the narrow 32-bit sums must see it,
+    // the largest value or the least. Every sweep reads the largest; only
+    // the first reads the least, as its first value, where of the values
+    // outside only -2^31 breaks the narrow sums, met by two of -2^30.
+    {"one value whose double leaves 32 bits, above small ones",
+     "23 -2" + repeated(" 1", 21) + " 2147483647\n", "10\n"},
+    {"one value whose double leaves 32 bits, below negative ones",
+     "23 -2147483648" + repeated(" -1073741824", 16) + " -1 -1 -1 1 1 2\n", "2\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scan, ZeroTriplesInput, testing::ValuesIn(scan), by_what);
@@ -198,6 +225,8 @@ TEST_P(ZeroTriplesScan, CountsWhatThePlainScanCounts) {
             input += " " + std::to_string(x);
         ASSERT_EQ(answer("zero_triples", input + "\n"), std::to_string(expected) + "\n")
             << n << " values";
+        ASSERT_EQ(run(zero_triples_narrow_main, input + "\n").out, std::to_string(expected) + "\n")
+            << n << " values, narrow form";
     }
 }
 
