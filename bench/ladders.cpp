@@ -9,9 +9,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <set>
+#include <system_error>
 
 #include "bench.h"
 #include "paths.h"
@@ -95,8 +98,7 @@ struct Ladder {
     std::vector<long long> sizes, quick_sizes, table_sizes;
 };
 
-// In the order they run. The inputs come from one seed in this order, so
-// a ladder added or changed changes the inputs of the ladders after it.
+// In the order they run.
 std::vector<Ladder> all_ladders() {
     const std::vector<std::string> smooth_programs{"smooth_queue", "smooth_deque",
                                                    "smooth_cursors"};
@@ -138,14 +140,25 @@ void check_every_program_has_a_ladder(const std::vector<Ladder>& ladders) {
     }
 }
 
+// An input is written only when its file is missing or holds other text, in
+// full under a name of its own first, so that a run stopped while writing
+// leaves no part of one under the name the next run reads.
 std::string write_input(const std::string& dir, const std::string& name, const std::string& text) {
     const std::string path = dir + "/" + name;
-    leave(path);
-    std::ofstream file(path);
+    std::ifstream old(path, std::ios::binary);
+    const std::string kept{std::istreambuf_iterator<char>(old), {}};
+    if (old && kept == text)
+        return path;
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    std::ofstream file(path + ".new", std::ios::binary);
     file << text;
     file.close();
-    if (!file)
-        die("cannot write " + path);
+    if (error || !file)
+        die("cannot write " + path + ".new");
+    std::filesystem::rename(path + ".new", path, error);
+    if (error)
+        die("cannot rename " + path + ".new: " + error.message());
     return path;
 }
 
@@ -161,14 +174,15 @@ std::string elf_machine(const std::string& path) {
 
 }  // namespace
 
-// Writes the inputs of every point into dir, from a fixed seed.
 std::vector<Point> ladders(bool quick, const std::string& programs, const std::string& dir) {
     const std::vector<Ladder> all = all_ladders();
     check_every_program_has_a_ladder(all);
-    std::mt19937 rng(20261222);
     std::vector<Point> points;
     for (const Ladder& ladder : all) {
         for (const long long n : quick ? ladder.quick_sizes : ladder.sizes) {
+            // A seed for each size, so that the short run and the full one
+            // share their inputs.
+            std::mt19937 rng(static_cast<std::mt19937::result_type>(20261222 + n));
             const std::string input =
                 write_input(dir, ladder.workload + ("_" + std::to_string(n)), ladder.input(n, rng));
             const auto& table = ladder.table_sizes;

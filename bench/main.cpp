@@ -28,7 +28,8 @@
 // they rest on. A point runs until each of its ratios rests on the least
 // number of pairs and its median is known to about ±0.01, or until it rests
 // on the most or its time is spent. Peak memory comes from the small
-// launcher `peak`.
+// launcher `peak`. The inputs are kept in inputs/ in the benchmark's folder
+// of the build tree, for the next run.
 //
 // bench.csv has a header line and one row for each program and each
 // reference at each size, with these columns:
@@ -48,12 +49,15 @@
 // A reference measured beside several programs at one size has the row of
 // the first.
 #include <sched.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "bench.h"
 #include "paths.h"
@@ -111,37 +115,37 @@ int main(int argc, char** argv) {
     const Options options = read_options(argc, argv);
     if (options.cpu >= 0)
         pin_to_cpu(options.cpu);
-    remove_leftovers_when_stopped();
-    const std::string csv = options.out + "/bench.csv", unfinished_csv = csv + ".tmp";
-    std::ofstream csv_file = open_csv(options.out, unfinished_csv);
-    const std::string dir = make_input_dir();
-    Progress progress;
-    progress.start("writing the inputs", "");
-    const std::vector<Point> points = ladders(options.quick, options.programs, dir);
+    // A folder that cannot be written fails now, not after the runs.
+    std::error_code error;
+    std::filesystem::create_directories(options.out, error);
+    if (error || access(options.out.c_str(), W_OK) != 0)
+        die("cannot write in " + options.out + (error ? ": " + error.message() : ""));
+    progress("writing the inputs");
+    const std::vector<Point> points =
+        ladders(options.quick, options.programs, std::string(default_out) + "/inputs");
     const Budget budget = options.quick ? Budget{4, 1000, 0.2} : Budget{16, 1000, 10.0};
 
-    Peaks peaks;
     CsvRows rows;
     int against = 12;  // wide enough for every reference's name
     for (const Point& p : points)
         for (const Program& reference : p.references)
             against = std::max(against, static_cast<int>(reference.name.size()));
-    progress.clear();
+    progress("");
     print_table_head(options.cpu, options.programs, against);
     for (std::size_t k = 0; k < points.size(); ++k) {
         const Point& p = points[k];
-        progress.start("[" + std::to_string(k + 1) + "/" + std::to_string(points.size()) + "] " +
-                           p.program.name + ", " + label(p),
-                       "first runs");
+        const std::string what = "[" + std::to_string(k + 1) + "/" + std::to_string(points.size()) +
+                                 "] " + p.program.name + ", " + label(p);
+        progress(what + ": first runs");
         check_same_answer(p);
-        const Measurement m = measure(p, budget, progress);
-        progress.step("peak memory");
-        add_csv_rows(rows, p, m, peaks);
-        progress.clear();
-        print_table_rows(p, m, peaks, against);
+        const Measurement m = measure(p, budget, what);
+        progress(what + ": peak memory");
+        add_csv_rows(rows, p, m);
+        progress("");
+        print_table_rows(p, m, against);
     }
-    write_csv(csv_file, unfinished_csv, csv, rows);
-    std::printf("\nfigures in %s\n", csv.c_str());
+    write_csv(options.out, rows);
+    std::printf("\nfigures in %s/bench.csv\n", options.out.c_str());
     draw_plots(options.out, points);
     return 0;
 }

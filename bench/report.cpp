@@ -7,12 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <fstream>
-#include <system_error>
 
 #include "bench.h"
 #include "paths.h"
@@ -44,11 +40,11 @@ void print_table_head(int cpu, const std::string& programs, int against) {
     std::fflush(stdout);
 }
 
-void print_table_rows(const Point& p, const Measurement& m, Peaks& peaks, int against) {
+void print_table_rows(const Point& p, const Measurement& m, int against) {
     const std::vector<Program>& references = p.references;
     for (std::size_t r = 0; r < references.size() && p.in_table; ++r) {
         const Spread ratio = spread(m.ratios[r]);
-        const long kib = peaks.kib(p.program, p.input), ref_kib = peaks.kib(references[r], p.input);
+        const long kib = peak_kib(p.program, p.input), ref_kib = peak_kib(references[r], p.input);
         std::printf("%-20s %-19s %-*s %5zu %9.3f %9.3f %7.2f %6.2f %8ld %8ld %6.2f\n",
                     p.program.name.c_str(), label(p).c_str(), against, references[r].name.c_str(),
                     m.ratios[r].size(), spread(m.ms).median, spread(m.ref_ms[r]).median,
@@ -58,25 +54,13 @@ void print_table_rows(const Point& p, const Measurement& m, Peaks& peaks, int ag
     }
 }
 
-std::ofstream open_csv(const std::string& dir, const std::string& temporary) {
-    std::error_code error;
-    std::filesystem::create_directories(dir, error);
-    if (error)
-        die("cannot write " + temporary + ": " + error.message());
-    leave(temporary);
-    std::ofstream file(temporary);
-    if (!file)
-        die("cannot write " + temporary + ": " + std::strerror(errno));
-    return file;
-}
-
 namespace {
 
 // The time above the start-up floor pairs each run with the floor's run in
 // the same place of the round, which leaves out how the machine's speed
 // drifts between points.
 void add_csv_row(CsvRows& rows, const Point& p, const Program& program,
-                 const std::vector<double>& ms, const std::vector<double>* floor_ms, Peaks& peaks) {
+                 const std::vector<double>& ms, const std::vector<double>* floor_ms) {
     const Spread s = spread(ms);
     char above[32] = "";
     if (floor_ms != nullptr) {
@@ -88,34 +72,30 @@ void add_csv_row(CsvRows& rows, const Point& p, const Program& program,
     char row[256];
     std::snprintf(row, sizeof row, "%s,%s,%s,%lld,%zu,%.4f,%.4f,%.4f,%ld,%s\n",
                   p.family->name.c_str(), program.name.c_str(), p.workload.c_str(), p.size,
-                  ms.size(), s.median, s.q1, s.q3, peaks.kib(program, p.input), above);
+                  ms.size(), s.median, s.q1, s.q3, peak_kib(program, p.input), above);
     rows.try_emplace({p.family->name, program.name, p.workload, p.size}, row);
 }
 
 }  // namespace
 
-void add_csv_rows(CsvRows& rows, const Point& p, const Measurement& m, Peaks& peaks) {
+void add_csv_rows(CsvRows& rows, const Point& p, const Measurement& m) {
     const std::vector<Program>& references = p.references;
     const std::vector<double>* floor_ms =
         p.family->floor == Floor::last_reference ? &m.ref_ms.back() : nullptr;
-    add_csv_row(rows, p, p.program, m.ms, floor_ms, peaks);
+    add_csv_row(rows, p, p.program, m.ms, floor_ms);
     for (std::size_t r = 0; r < references.size(); ++r)
-        add_csv_row(rows, p, references[r], m.ref_ms[r], floor_ms, peaks);
+        add_csv_row(rows, p, references[r], m.ref_ms[r], floor_ms);
 }
 
-void write_csv(std::ofstream& file, const std::string& temporary, const std::string& path,
-               const CsvRows& rows) {
+void write_csv(const std::string& dir, const CsvRows& rows) {
+    const std::string path = dir + "/bench.csv";
+    std::ofstream file(path);
     file << "family,program,workload,size,runs,median_ms,q1_ms,q3_ms,peak_kib,above_start_ms\n";
     for (const auto& row : rows)
         file << row.second;
     file.close();
     if (!file)
-        die("cannot write " + temporary);
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error)
-        die("cannot rename " + temporary + " to " + path + ": " + error.message());
-    forget(temporary);
+        die("cannot write " + path);
 }
 
 namespace {
