@@ -27,9 +27,11 @@ Program built(const std::string& name);
 
 // Whether the program's answer is checked against the first reference's.
 enum class Answer { same_as_first_reference, not_compared };
-// Whether the last reference is the start-up floor: a program that only
-// starts up, reads and prints, whose time the CSV takes from each run's.
-enum class Floor { last_reference, none };
+// What the family's last reference is: the start-up floor, a program that
+// only starts up, reads and prints, whose time the CSV takes from each
+// run's; a second build of the first reference at another placement of its
+// code, which the table says so of when the two differ; or neither.
+enum class Last { floor, twin, other };
 
 // What the points of one family share: the references they are measured
 // against, and what those are.
@@ -37,7 +39,7 @@ struct Family {
     std::string name;  // smooth, zero_triples or back_or_front
     std::vector<Program> references;
     Answer answer;
-    Floor floor;
+    Last last;
 };
 
 // A program at one size of its ladder.
@@ -107,7 +109,8 @@ long peak_kib(const Program& program, const std::string& input);
 
 // The column of references is `against` characters wide.
 void print_table_head(int cpu, const std::string& programs, int against);
-// One row for each reference, where the point is one the table shows.
+// One row for each reference, where the point is one the table shows; then
+// a line if a twin reference differs by more than 3 % from its first.
 void print_table_rows(const Point& p, const Measurement& m, int against);
 
 // The rows of bench.csv, sorted so that each program's ladder stands in one

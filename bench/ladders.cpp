@@ -71,19 +71,21 @@ const Family& smooth() {
     static const Family family{"smooth",
                                {built("plain_merge"), built("one_number")},
                                Answer::same_as_first_reference,
-                               Floor::last_reference};
+                               Last::floor};
     return family;
 }
 
 const Family& scan() {
-    static const Family family{
-        "zero_triples", {built("plain_scan")}, Answer::same_as_first_reference, Floor::none};
+    static const Family family{"zero_triples",
+                               {built("plain_scan"), built("plain_scan_twin")},
+                               Answer::same_as_first_reference,
+                               Last::twin};
     return family;
 }
 
 const Family& arrangement() {
     static const Family family{
-        "back_or_front", {built("read_print")}, Answer::not_compared, Floor::none};
+        "back_or_front", {built("read_print")}, Answer::not_compared, Last::other};
     return family;
 }
 

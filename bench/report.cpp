@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -50,8 +51,26 @@ void print_table_rows(const Point& p, const Measurement& m, int against) {
                     m.ratios[r].size(), spread(m.ms).median, spread(m.ref_ms[r]).median,
                     ratio.median, ratio.q3 - ratio.q1, kib, ref_kib,
                     static_cast<double>(kib) / static_cast<double>(ref_kib));
-        std::fflush(stdout);
     }
+    // The twin ran right after its first in each half of a round, so their
+    // runs pair as the program's and a reference's do.
+    if (p.family->last == Last::twin) {
+        const std::size_t first = references.size() - p.family->references.size();
+        const std::size_t twin = references.size() - 1;
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < m.ms.size(); ++i)
+            ratios.push_back(m.ref_ms[first][i] / m.ref_ms[twin][i]);
+        // Only where the notch of the median (as in runner.cpp) lies past 3 %.
+        const Spread s = spread(ratios);
+        const double notch = 1.58 * (s.q3 - s.q1) / std::sqrt(static_cast<double>(ratios.size()));
+        if (s.median - notch > 1.03 || s.median + notch < 1 / 1.03)
+            std::printf(
+                "  on %s, %s takes %.2f (iqr %.2f) of the time of %s: where the "
+                "compiler put their code costs one of them (bench/CMakeLists.txt)\n",
+                label(p).c_str(), references[first].name.c_str(), s.median, s.q3 - s.q1,
+                references[twin].name.c_str());
+    }
+    std::fflush(stdout);
 }
 
 namespace {
@@ -81,7 +100,7 @@ void add_csv_row(CsvRows& rows, const Point& p, const Program& program,
 void add_csv_rows(CsvRows& rows, const Point& p, const Measurement& m) {
     const std::vector<Program>& references = p.references;
     const std::vector<double>* floor_ms =
-        p.family->floor == Floor::last_reference ? &m.ref_ms.back() : nullptr;
+        p.family->last == Last::floor ? &m.ref_ms.back() : nullptr;
     add_csv_row(rows, p, p.program, m.ms, floor_ms);
     for (std::size_t r = 0; r < references.size(); ++r)
         add_csv_row(rows, p, references[r], m.ref_ms[r], floor_ms);
@@ -102,7 +121,7 @@ namespace {
 
 // The names of a family's lines in its plot, one argument: its programs in
 // the order they ran, then its own references (not the build's programs
-// that --programs adds), the start-up floor last.
+// that --programs adds, nor a twin), the start-up floor last.
 std::string plot_names(const std::vector<Point>& points, const std::string& family) {
     std::vector<std::string> names;
     const Family* f = nullptr;
