@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // What the parts of the benchmark share: the runner (runner.cpp), the
-// ladders (ladders.cpp), the report (report.cpp) and main (main.cpp).
+// ladders (ladders.cpp), the machine (machine.cpp), the report (report.cpp)
+// and main (main.cpp).
 #pragma once
 
 #include <map>
@@ -40,6 +41,9 @@ struct Family {
     std::vector<Program> references;
     Answer answer;
     Last last;
+    // The reference that prints how many steps the scan takes on an input,
+    // for zero_triples; empty for the others.
+    std::string steps;
 };
 
 // A program at one size of its ladder.
@@ -51,6 +55,7 @@ struct Point {
     std::string input;  // a file
     bool in_table;
     std::vector<Program> references;  // the family's, after the build's own with --programs
+    long long steps;                  // of the scan on the input; 0 for the other families
 };
 
 std::string label(const Point& p);
@@ -105,20 +110,31 @@ Measurement measure(const Point& p, const Budget& budget, const std::string& wha
 // input.
 long peak_kib(const Program& program, const std::string& input);
 
+// The machine
+
+// A clock reading: how many dependent additions a second this CPU runs,
+// one a cycle, in GHz.
+double clock_ghz();
+// Where the run runs, one `key: value` a line: the CPU model and count,
+// the CPU it is pinned to, the kernel, the compiler and flags of the build,
+// and the clock reading given.
+std::string machine(int cpu, const std::string& programs, double ghz);
+
 // The report
 
-// The column of references is `against` characters wide.
-void print_table_head(int cpu, const std::string& programs, int against);
+// The machine, then the column heads; the column of references is
+// `against` characters wide.
+void print_table_head(const std::string& where, int against);
 // One row for each reference, where the point is one the table shows; then
 // a line if a twin reference differs by more than 3 % from its first.
-void print_table_rows(const Point& p, const Measurement& m, int against);
+void print_table_rows(const Point& p, const Measurement& m, int against, double ghz);
 
 // The rows of bench.csv, sorted so that each program's ladder stands in one
 // block, which gnuplot draws as one line.
 using CsvRows = std::map<std::tuple<std::string, std::string, std::string, long long>, std::string>;
 // The point's rows: the program's and each reference's.
-void add_csv_rows(CsvRows& rows, const Point& p, const Measurement& m);
-// bench.csv in dir, written at the end, at once.
-void write_csv(const std::string& dir, const CsvRows& rows);
+void add_csv_rows(CsvRows& rows, const Point& p, const Measurement& m, double ghz);
+// bench.csv and machine.txt in dir, written at the end, each at once.
+void write_files(const std::string& dir, const CsvRows& rows, const std::string& where);
 
 void draw_plots(const std::string& out, const std::vector<Point>& points);

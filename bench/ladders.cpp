@@ -71,7 +71,8 @@ const Family& smooth() {
     static const Family family{"smooth",
                                {built("plain_merge"), built("one_number")},
                                Answer::same_as_first_reference,
-                               Last::floor};
+                               Last::floor,
+                               ""};
     return family;
 }
 
@@ -79,13 +80,14 @@ const Family& scan() {
     static const Family family{"zero_triples",
                                {built("plain_scan"), built("plain_scan_twin")},
                                Answer::same_as_first_reference,
-                               Last::twin};
+                               Last::twin,
+                               "scan_steps"};
     return family;
 }
 
 const Family& arrangement() {
     static const Family family{
-        "back_or_front", {built("read_print")}, Answer::not_compared, Last::other};
+        "back_or_front", {built("read_print")}, Answer::not_compared, Last::other, ""};
     return family;
 }
 
@@ -187,11 +189,14 @@ std::vector<Point> ladders(bool quick, const std::string& programs, const std::s
             std::mt19937 rng(static_cast<std::mt19937::result_type>(20261222 + n));
             const std::string input =
                 write_input(dir, ladder.workload + ("_" + std::to_string(n)), ladder.input(n, rng));
+            const std::string& steps = ladder.family.steps;
+            const long long step_count =
+                steps.empty() ? 0 : std::stoll(output(built(steps).path, {}, input));
             const auto& table = ladder.table_sizes;
             const bool in_table = std::find(table.begin(), table.end(), n) != table.end();
             for (const std::string& name : ladder.programs) {
-                Point p{&ladder.family, built(name), ladder.workload,         n,
-                        input,          in_table,    ladder.family.references};
+                Point p{&ladder.family, built(name), ladder.workload,          n,
+                        input,          in_table,    ladder.family.references, step_count};
                 // A program under test from --programs runs beside the
                 // build's own, which comes first among the references, so
                 // that each run of the one is paired with a run of the other.

@@ -8,9 +8,9 @@
 //   --quick          a short ladder, each point run for up to 0.2 s and at
 //                    least 4 pairs instead of up to 10 s, 16 to 1000 pairs
 //   --cpu N          pin the driver, and so every program it starts, to CPU N
-//   --out DIR        write bench.csv and the plots in DIR, made if missing
-//                    (default: the folder of the benchmark in the build
-//                    tree, which neither git nor a source package sees)
+//   --out DIR        write bench.csv, machine.txt and the plots in DIR, made
+//                    if missing (default: the folder of the benchmark in the
+//                    build tree, which neither git nor a source package sees)
 //   --programs DIR   time the programs of the build's list found by name in
 //                    DIR (another build's bin/, or /usr/bin with the
 //                    package installed) instead of the build's own, and
@@ -31,6 +31,11 @@
 // launcher `peak`. The inputs are kept in inputs/ in the benchmark's folder
 // of the build tree, for the next run.
 //
+// Where the run ran goes to machine.txt beside bench.csv and heads the
+// table: the CPU model and count, the kernel, the build's compiler and
+// flags, and a clock reading, how fast a chain of dependent additions runs
+// on the pinned CPU, at the start and at the end.
+//
 // bench.csv has a header line and one row for each program and each
 // reference at each size, with these columns:
 //   family          smooth, zero_triples or back_or_front
@@ -46,6 +51,10 @@
 //   above_start_ms  the median of each run's time less that of the
 //                   start-up floor's run in the same place of the round;
 //                   empty where the family has no start-up floor
+//   cycles_per_step for zero_triples, the median time of a run (start-up,
+//                   reading and sorting included) in cycles of the clock
+//                   reading at the start, over the number of steps the
+//                   plain scan takes on the input; empty for the others
 // A reference measured beside several programs at one size has the row of
 // the first.
 #include <sched.h>
@@ -125,13 +134,16 @@ int main(int argc, char** argv) {
         ladders(options.quick, options.programs, std::string(default_out) + "/inputs");
     const Budget budget = options.quick ? Budget{4, 1000, 0.2} : Budget{16, 1000, 10.0};
 
+    progress("reading the clock");
+    const double ghz = clock_ghz();
+    std::string where = machine(options.cpu, options.programs, ghz);
     CsvRows rows;
     int against = 12;  // wide enough for every reference's name
     for (const Point& p : points)
         for (const Program& reference : p.references)
             against = std::max(against, static_cast<int>(reference.name.size()));
     progress("");
-    print_table_head(options.cpu, options.programs, against);
+    print_table_head(where, against);
     for (std::size_t k = 0; k < points.size(); ++k) {
         const Point& p = points[k];
         const std::string what = "[" + std::to_string(k + 1) + "/" + std::to_string(points.size()) +
@@ -140,12 +152,18 @@ int main(int argc, char** argv) {
         check_same_answer(p);
         const Measurement m = measure(p, budget, what);
         progress(what + ": peak memory");
-        add_csv_rows(rows, p, m);
+        add_csv_rows(rows, p, m, ghz);
         progress("");
-        print_table_rows(p, m, against);
+        print_table_rows(p, m, against, ghz);
     }
-    write_csv(options.out, rows);
-    std::printf("\nfigures in %s/bench.csv\n", options.out.c_str());
+    // The clock again, to show how far it moved during the run.
+    char end[64];
+    std::snprintf(end, sizeof end, "clock at the end: %.2f GHz\n", clock_ghz());
+    where += end;
+    std::printf("\n%s", end);
+    write_files(options.out, rows, where);
+    std::printf("figures in %s/bench.csv, the machine in %s/machine.txt\n", options.out.c_str(),
+                options.out.c_str());
     draw_plots(options.out, points);
     return 0;
 }
