@@ -21,42 +21,9 @@
 //                    are timed by a benchmark built for that machine, so
 //                    that its references are built for it too
 //
-// A measurement runs the program and its references in mirrored rounds
-// (P R1 R2 R2 R1 P). Each reference run is paired with the program run
-// beside it, so the ratio of a pair sees the same machine; the table gives
-// the median and interquartile range of those ratios and how many pairs
-// they rest on. A point runs until each of its ratios rests on the least
-// number of pairs and its median is known to about ±0.01, or until it rests
-// on the most or its time is spent. Peak memory comes from the small
-// launcher `peak`. The inputs are kept in inputs/ in the benchmark's folder
-// of the build tree, for the next run.
-//
-// Where the run ran goes to machine.txt beside bench.csv and heads the
-// table: the CPU model and count, the kernel, the build's compiler and
-// flags, and a clock reading, how fast a chain of dependent additions runs
-// on the pinned CPU, at the start and at the end.
-//
-// bench.csv has a header line and one row for each program and each
-// reference at each size, with these columns:
-//   family          smooth, zero_triples or back_or_front
-//   program         the program or reference that ran
-//   workload        n (the input is the count n), distinct (distinct
-//                   values), repeated (values from -100 to 100) or values
-//                   (any int values)
-//   size            n, or how many values the input holds
-//   runs            how many times it ran
-//   median_ms       the median wall time of a run, in milliseconds
-//   q1_ms, q3_ms    its first and third quartiles
-//   peak_kib        peak resident memory in KiB, the median of three runs
-//   above_start_ms  the median of each run's time less that of the
-//                   start-up floor's run in the same place of the round;
-//                   empty where the family has no start-up floor
-//   cycles_per_step for zero_triples, the median time of a run (start-up,
-//                   reading and sorting included) in cycles of the clock
-//                   reading at the start, over the number of steps the
-//                   plain scan takes on the input; empty for the others
-// A reference measured beside several programs at one size has the row of
-// the first.
+// How a point is measured, what the table shows and what bench.csv and
+// machine.txt hold: doc/performance.md, "Method". The inputs are kept in
+// inputs/ in the benchmark's folder of the build tree, for the next run.
 #include <sched.h>
 #include <unistd.h>
 
