@@ -2,26 +2,17 @@
 // SPDX-License-Identifier: MIT
 
 // What the parts of the benchmark share: the runner (runner.cpp), the
-// ladders (ladders.cpp), the report (report.cpp) and main (main.cpp).
+// ladders (ladders.cpp), the machine (machine.cpp), the report (report.cpp)
+// and main (main.cpp).
 #pragma once
 
-#include <chrono>
-#include <condition_variable>
-#include <fstream>
 #include <map>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 // One line on stderr, `bench: what`, and exit status 1.
 [[noreturn]] void die(const std::string& what);
-
-using Clock = std::chrono::steady_clock;
-
-double seconds_since(Clock::time_point start);
 
 // A program the benchmark runs, and where it is.
 struct Program {
@@ -33,33 +24,15 @@ struct Program {
 // an error.
 Program built(const std::string& name);
 
-// The runner: spawning and waiting
-
-// What a program writes to standard output: the first line of it, or the
-// number the launcher prints.
-std::string output(const std::string& path, const std::vector<std::string>& args,
-                   const std::string& input);
-
-// The runner: what a run leaves until its end
-
-// From now on what is listed goes at exit, from die() as well, and when
-// SIGINT or SIGTERM stops the benchmark.
-void remove_leftovers_when_stopped();
-// Until the end, path is removed if the benchmark stops: listed before it
-// is made, so that no signal comes between.
-void leave(const std::string& path);
-// path needs removing no more.
-void forget(const std::string& path);
-// A fresh folder for the inputs, under TMPDIR, removed at the end.
-std::string make_input_dir();
-
 // The ladders
 
 // Whether the program's answer is checked against the first reference's.
 enum class Answer { same_as_first_reference, not_compared };
-// Whether the last reference is the start-up floor: a program that only
-// starts up, reads and prints, whose time the CSV takes from each run's.
-enum class Floor { last_reference, none };
+// What the family's last reference is: the start-up floor, a program that
+// only starts up, reads and prints, whose time the CSV takes from each
+// run's; a second build of the first reference at another placement of its
+// code, which the table says so of when the two differ; or neither.
+enum class Last { floor, twin, other };
 
 // What the points of one family share: the references they are measured
 // against, and what those are.
@@ -67,7 +40,10 @@ struct Family {
     std::string name;  // smooth, zero_triples or back_or_front
     std::vector<Program> references;
     Answer answer;
-    Floor floor;
+    Last last;
+    // The reference that prints how many steps the scan takes on an input,
+    // for zero_triples; empty for the others.
+    std::string steps;
 };
 
 // A program at one size of its ladder.
@@ -79,16 +55,27 @@ struct Point {
     std::string input;  // a file
     bool in_table;
     std::vector<Program> references;  // the family's, after the build's own with --programs
+    long long steps;                  // of the scan on the input; 0 for the other families
 };
 
 std::string label(const Point& p);
 
-// The points of every ladder, short ones with quick, their inputs written
-// into dir. With programs a folder, the programs under test are the ones
-// of their names there, and the build's own are measured beside them.
+// The points of every ladder, short ones with quick, their inputs in dir,
+// where each is written only when missing or not what the ladder makes, so
+// that the next run reuses it. With programs a folder, the programs under
+// test are the ones of their names there, and the build's own are measured
+// beside them.
 std::vector<Point> ladders(bool quick, const std::string& programs, const std::string& dir);
 
-// The runner: measuring
+// The runner
+
+// What a program writes to standard output, up to its first line end.
+std::string output(const std::string& path, const std::vector<std::string>& args,
+                   const std::string& input);
+
+// On a terminal, line in place of the last one that progress wrote on
+// stderr; an empty line clears it.
+void progress(const std::string& line);
 
 struct Spread {
     double median = 0, q1 = 0, q3 = 0;
@@ -96,35 +83,6 @@ struct Spread {
 
 // Quartiles by linear interpolation between the closest ranks.
 Spread spread(std::vector<double> v);
-
-// Progress on a terminal: what the benchmark is doing, and for how many
-// seconds.
-class Progress {
-   public:
-    Progress();
-    Progress(const Progress&) = delete;
-    Progress& operator=(const Progress&) = delete;
-    ~Progress();
-
-    // From now on the line says what, and how far it has gone.
-    void start(const std::string& what, const std::string& how_far);
-    // Shown from the next second on.
-    void step(const std::string& how_far);
-    void clear();
-
-   private:
-    void draw() const;
-    long whole_seconds() const;
-    void tick();
-
-    const bool on_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::string what_, how_far_;
-    Clock::time_point since_ = Clock::now();
-    bool done_ = false;
-    std::thread ticker_;
-};
 
 // How long a point runs: mirrored rounds until each of its ratios rests on
 // at least `least` pairs and its median is known closely, or until it rests
@@ -145,38 +103,38 @@ struct Measurement {
 // Dies if the program and the reference whose answer it must match
 // disagree.
 void check_same_answer(const Point& p);
-Measurement measure(const Point& p, const Budget& budget, Progress& progress);
+// Shows its progress after each round, as what it measures, then how far.
+Measurement measure(const Point& p, const Budget& budget, const std::string& what);
 
 // Peak memory in KiB, the median of three runs, once for each program and
 // input.
-class Peaks {
-   public:
-    long kib(const Program& program, const std::string& input);
+long peak_kib(const Program& program, const std::string& input);
 
-   private:
-    Program launcher_ = built("peak");
-    std::map<std::pair<std::string, std::string>, long> kib_;
-};
+// The machine
+
+// A clock reading: how many dependent additions a second this CPU runs,
+// one a cycle, in GHz.
+double clock_ghz();
+// Where the run runs, one `key: value` a line: the CPU model and count,
+// the CPU it is pinned to, the kernel, the compiler and flags of the build,
+// and the clock reading given.
+std::string machine(int cpu, const std::string& programs, double ghz);
 
 // The report
 
-// The column of references is `against` characters wide.
-void print_table_head(int cpu, const std::string& programs, int against);
-// One row for each reference, where the point is one the table shows.
-void print_table_rows(const Point& p, const Measurement& m, Peaks& peaks, int against);
+// The machine, then the column heads; the column of references is
+// `against` characters wide.
+void print_table_head(const std::string& where, int against);
+// One row for each reference, where the point is one the table shows; then
+// a line if a twin reference differs by more than 3 % from its first.
+void print_table_rows(const Point& p, const Measurement& m, int against, double ghz);
 
-// bench.csv in the folder --out names, which is made with its parents. The
-// figures go to a temporary name, opened before the first run so that a
-// folder that cannot be written fails at once, and renamed to bench.csv at
-// the end: a run that stops early leaves the figures of the last one.
-std::ofstream open_csv(const std::string& dir, const std::string& temporary);
 // The rows of bench.csv, sorted so that each program's ladder stands in one
 // block, which gnuplot draws as one line.
 using CsvRows = std::map<std::tuple<std::string, std::string, std::string, long long>, std::string>;
 // The point's rows: the program's and each reference's.
-void add_csv_rows(CsvRows& rows, const Point& p, const Measurement& m, Peaks& peaks);
-// Writes the rows under their header, and gives the file its name.
-void write_csv(std::ofstream& file, const std::string& temporary, const std::string& path,
-               const CsvRows& rows);
+void add_csv_rows(CsvRows& rows, const Point& p, const Measurement& m, double ghz);
+// bench.csv and machine.txt in dir, written at the end, each at once.
+void write_files(const std::string& dir, const CsvRows& rows, const std::string& where);
 
 void draw_plots(const std::string& out, const std::vector<Point>& points);

@@ -9,9 +9,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <set>
+#include <system_error>
 
 #include "bench.h"
 #include "paths.h"
@@ -68,19 +71,23 @@ const Family& smooth() {
     static const Family family{"smooth",
                                {built("plain_merge"), built("one_number")},
                                Answer::same_as_first_reference,
-                               Floor::last_reference};
+                               Last::floor,
+                               ""};
     return family;
 }
 
 const Family& scan() {
-    static const Family family{
-        "zero_triples", {built("plain_scan")}, Answer::same_as_first_reference, Floor::none};
+    static const Family family{"zero_triples",
+                               {built("plain_scan"), built("plain_scan_twin")},
+                               Answer::same_as_first_reference,
+                               Last::twin,
+                               "scan_steps"};
     return family;
 }
 
 const Family& arrangement() {
     static const Family family{
-        "back_or_front", {built("read_print")}, Answer::not_compared, Floor::none};
+        "back_or_front", {built("read_print")}, Answer::not_compared, Last::other, ""};
     return family;
 }
 
@@ -95,8 +102,7 @@ struct Ladder {
     std::vector<long long> sizes, quick_sizes, table_sizes;
 };
 
-// In the order they run. The inputs come from one seed in this order, so
-// a ladder added or changed changes the inputs of the ladders after it.
+// In the order they run.
 std::vector<Ladder> all_ladders() {
     const std::vector<std::string> smooth_programs{"smooth_queue", "smooth_deque",
                                                    "smooth_cursors"};
@@ -138,14 +144,25 @@ void check_every_program_has_a_ladder(const std::vector<Ladder>& ladders) {
     }
 }
 
+// An input is written only when its file is missing or holds other text, in
+// full under a name of its own first, so that a run stopped while writing
+// leaves no part of one under the name the next run reads.
 std::string write_input(const std::string& dir, const std::string& name, const std::string& text) {
     const std::string path = dir + "/" + name;
-    leave(path);
-    std::ofstream file(path);
+    std::ifstream old(path, std::ios::binary);
+    const std::string kept{std::istreambuf_iterator<char>(old), {}};
+    if (old && kept == text)
+        return path;
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    std::ofstream file(path + ".new", std::ios::binary);
     file << text;
     file.close();
-    if (!file)
-        die("cannot write " + path);
+    if (error || !file)
+        die("cannot write " + path + ".new");
+    std::filesystem::rename(path + ".new", path, error);
+    if (error)
+        die("cannot rename " + path + ".new: " + error.message());
     return path;
 }
 
@@ -161,21 +178,25 @@ std::string elf_machine(const std::string& path) {
 
 }  // namespace
 
-// Writes the inputs of every point into dir, from a fixed seed.
 std::vector<Point> ladders(bool quick, const std::string& programs, const std::string& dir) {
     const std::vector<Ladder> all = all_ladders();
     check_every_program_has_a_ladder(all);
-    std::mt19937 rng(20261222);
     std::vector<Point> points;
     for (const Ladder& ladder : all) {
         for (const long long n : quick ? ladder.quick_sizes : ladder.sizes) {
+            // A seed for each size, so that the short run and the full one
+            // share their inputs.
+            std::mt19937 rng(static_cast<std::mt19937::result_type>(20261222 + n));
             const std::string input =
                 write_input(dir, ladder.workload + ("_" + std::to_string(n)), ladder.input(n, rng));
+            const std::string& steps = ladder.family.steps;
+            const long long step_count =
+                steps.empty() ? 0 : std::stoll(output(built(steps).path, {}, input));
             const auto& table = ladder.table_sizes;
             const bool in_table = std::find(table.begin(), table.end(), n) != table.end();
             for (const std::string& name : ladder.programs) {
-                Point p{&ladder.family, built(name), ladder.workload,         n,
-                        input,          in_table,    ladder.family.references};
+                Point p{&ladder.family, built(name), ladder.workload,          n,
+                        input,          in_table,    ladder.family.references, step_count};
                 // A program under test from --programs runs beside the
                 // build's own, which comes first among the references, so
                 // that each run of the one is paired with a run of the other.

@@ -8,9 +8,9 @@
 //   --quick          a short ladder, each point run for up to 0.2 s and at
 //                    least 4 pairs instead of up to 10 s, 16 to 1000 pairs
 //   --cpu N          pin the driver, and so every program it starts, to CPU N
-//   --out DIR        write bench.csv and the plots in DIR, made if missing
-//                    (default: the folder of the benchmark in the build
-//                    tree, which neither git nor a source package sees)
+//   --out DIR        write bench.csv, machine.txt and the plots in DIR, made
+//                    if missing (default: the folder of the benchmark in the
+//                    build tree, which neither git nor a source package sees)
 //   --programs DIR   time the programs of the build's list found by name in
 //                    DIR (another build's bin/, or /usr/bin with the
 //                    package installed) instead of the build's own, and
@@ -21,39 +21,19 @@
 //                    are timed by a benchmark built for that machine, so
 //                    that its references are built for it too
 //
-// A measurement runs the program and its references in mirrored rounds
-// (P R1 R2 R2 R1 P). Each reference run is paired with the program run
-// beside it, so the ratio of a pair sees the same machine; the table gives
-// the median and interquartile range of those ratios and how many pairs
-// they rest on. A point runs until each of its ratios rests on the least
-// number of pairs and its median is known to about ±0.01, or until it rests
-// on the most or its time is spent. Peak memory comes from the small
-// launcher `peak`.
-//
-// bench.csv has a header line and one row for each program and each
-// reference at each size, with these columns:
-//   family          smooth, zero_triples or back_or_front
-//   program         the program or reference that ran
-//   workload        n (the input is the count n), distinct (distinct
-//                   values), repeated (values from -100 to 100) or values
-//                   (any int values)
-//   size            n, or how many values the input holds
-//   runs            how many times it ran
-//   median_ms       the median wall time of a run, in milliseconds
-//   q1_ms, q3_ms    its first and third quartiles
-//   peak_kib        peak resident memory in KiB, the median of three runs
-//   above_start_ms  the median of each run's time less that of the
-//                   start-up floor's run in the same place of the round;
-//                   empty where the family has no start-up floor
-// A reference measured beside several programs at one size has the row of
-// the first.
+// How a point is measured, what the table shows and what bench.csv and
+// machine.txt hold: doc/performance.md, "Method". The inputs are kept in
+// inputs/ in the benchmark's folder of the build tree, for the next run.
 #include <sched.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "bench.h"
 #include "paths.h"
@@ -111,37 +91,46 @@ int main(int argc, char** argv) {
     const Options options = read_options(argc, argv);
     if (options.cpu >= 0)
         pin_to_cpu(options.cpu);
-    remove_leftovers_when_stopped();
-    const std::string csv = options.out + "/bench.csv", unfinished_csv = csv + ".tmp";
-    std::ofstream csv_file = open_csv(options.out, unfinished_csv);
-    const std::string dir = make_input_dir();
-    Progress progress;
-    progress.start("writing the inputs", "");
-    const std::vector<Point> points = ladders(options.quick, options.programs, dir);
+    // A folder that cannot be written fails now, not after the runs.
+    std::error_code error;
+    std::filesystem::create_directories(options.out, error);
+    if (error || access(options.out.c_str(), W_OK) != 0)
+        die("cannot write in " + options.out + (error ? ": " + error.message() : ""));
+    progress("writing the inputs");
+    const std::vector<Point> points =
+        ladders(options.quick, options.programs, std::string(default_out) + "/inputs");
     const Budget budget = options.quick ? Budget{4, 1000, 0.2} : Budget{16, 1000, 10.0};
 
-    Peaks peaks;
+    progress("reading the clock");
+    const double ghz = clock_ghz();
+    std::string where = machine(options.cpu, options.programs, ghz);
     CsvRows rows;
     int against = 12;  // wide enough for every reference's name
     for (const Point& p : points)
         for (const Program& reference : p.references)
             against = std::max(against, static_cast<int>(reference.name.size()));
-    progress.clear();
-    print_table_head(options.cpu, options.programs, against);
+    progress("");
+    print_table_head(where, against);
     for (std::size_t k = 0; k < points.size(); ++k) {
         const Point& p = points[k];
-        progress.start("[" + std::to_string(k + 1) + "/" + std::to_string(points.size()) + "] " +
-                           p.program.name + ", " + label(p),
-                       "first runs");
+        const std::string what = "[" + std::to_string(k + 1) + "/" + std::to_string(points.size()) +
+                                 "] " + p.program.name + ", " + label(p);
+        progress(what + ": first runs");
         check_same_answer(p);
-        const Measurement m = measure(p, budget, progress);
-        progress.step("peak memory");
-        add_csv_rows(rows, p, m, peaks);
-        progress.clear();
-        print_table_rows(p, m, peaks, against);
+        const Measurement m = measure(p, budget, what);
+        progress(what + ": peak memory");
+        add_csv_rows(rows, p, m, ghz);
+        progress("");
+        print_table_rows(p, m, against, ghz);
     }
-    write_csv(csv_file, unfinished_csv, csv, rows);
-    std::printf("\nfigures in %s\n", csv.c_str());
+    // The clock again, to show how far it moved during the run.
+    char end[64];
+    std::snprintf(end, sizeof end, "clock at the end: %.2f GHz\n", clock_ghz());
+    where += end;
+    std::printf("\n%s", end);
+    write_files(options.out, rows, where);
+    std::printf("figures in %s/bench.csv, the machine in %s/machine.txt\n", options.out.c_str(),
+                options.out.c_str());
     draw_plots(options.out, points);
     return 0;
 }

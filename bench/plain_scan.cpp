@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: MIT
 
 // Reference of zero_triples: the plain scan of plain_scan.h, with the values
-// read, sorted and the count printed plainly.
+// read, sorted and the count printed plainly. Built with COUNT_STEPS it
+// prints how many steps the scan takes instead.
 #include "plain_scan.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <iostream>
 #include <vector>
 
@@ -17,5 +19,11 @@ int main() {
     for (int& x : v)
         std::cin >> x;
     std::sort(v.begin(), v.end());
+#ifdef COUNT_STEPS
+    std::int64_t steps = 0;
+    plain_scan(v, [&steps] { ++steps; });
+    std::cout << steps << std::endl;
+#else
     std::cout << plain_scan(v) << std::endl;
+#endif
 }

@@ -12,11 +12,15 @@
 #include <cstdint>
 #include <vector>
 
-inline std::int64_t plain_scan(const std::vector<int>& v) {
+// Each pass of the inner loop, a step, calls step(), which does nothing
+// unless steps are to be counted.
+template <class Step>
+inline std::int64_t plain_scan(const std::vector<int>& v, Step step) {
     std::int64_t count = 0;
     for (std::size_t i = 0; i + 2 < v.size(); ++i) {
         std::size_t l = i + 1, d = v.size() - 1;
         while (l < d) {
+            step();
             const std::int64_t s = std::int64_t{v[i]} + v[l] + v[d];
             if (s == 0) {
                 ++count;
@@ -30,4 +34,8 @@ inline std::int64_t plain_scan(const std::vector<int>& v) {
         }
     }
     return count;
+}
+
+inline std::int64_t plain_scan(const std::vector<int>& v) {
+    return plain_scan(v, [] {});
 }

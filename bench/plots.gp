@@ -6,8 +6,8 @@
 # where each of the last three names the lines of one family's plot,
 # separated by blanks: its programs, then its references, the start-up
 # floor last. The benchmark passes them. The script takes the columns by
-# the names in the CSV's header line; the opening comment of
-# bench/main.cpp says what each holds.
+# the names in the CSV's header line; doc/performance.md, "Method", says
+# what each holds.
 set datafile separator ","
 set datafile columnheaders
 dir = ARG1

@@ -7,67 +7,66 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
+#include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <fstream>
-#include <system_error>
 
 #include "bench.h"
 #include "paths.h"
 
 namespace {
 
-std::string machine(int cpu) {
-    std::ifstream cpuinfo("/proc/cpuinfo");
-    std::string line, model = "unknown CPU";
-    while (std::getline(cpuinfo, line))
-        if (line.rfind("model name", 0) == 0) {
-            model = line.substr(line.find(':') + 2);
-            break;
-        }
-    return model + ", " + std::to_string(sysconf(_SC_NPROCESSORS_ONLN)) + " CPUs, " +
-           (cpu < 0 ? "not pinned" : "pinned to CPU " + std::to_string(cpu));
+// The median time of a run in cycles of the clock reading, over the steps
+// of the scan; 0 where the point counts no steps.
+double cycles_per_step(const Point& p, const std::vector<double>& ms, double ghz) {
+    return p.steps == 0 ? 0 : spread(ms).median * ghz * 1e6 / static_cast<double>(p.steps);
 }
 
 }  // namespace
 
-void print_table_head(int cpu, const std::string& programs, int against) {
-    std::printf("%s\n", machine(cpu).c_str());
-    if (!programs.empty())
-        std::printf("programs from %s\n", programs.c_str());
-    std::printf("\n");
-    std::printf("%-20s %-19s %-*s %5s %9s %9s %7s %6s %8s %8s %6s\n", "program", "workload",
-                against, "against", "pairs", "ms", "ref ms", "time x", "iqr", "KiB", "ref KiB",
-                "mem x");
+void print_table_head(const std::string& where, int against) {
+    std::printf("%s", where.c_str());
+    std::printf("c/step: cycles of the clock per step of the scan, from a run's median time\n\n");
+    std::printf("%-20s %-19s %-*s %5s %9s %9s %7s %6s %8s %8s %6s %6s %10s\n", "program",
+                "workload", against, "against", "pairs", "ms", "ref ms", "time x", "iqr", "KiB",
+                "ref KiB", "mem x", "c/step", "ref c/step");
     std::fflush(stdout);
 }
 
-void print_table_rows(const Point& p, const Measurement& m, Peaks& peaks, int against) {
+void print_table_rows(const Point& p, const Measurement& m, int against, double ghz) {
     const std::vector<Program>& references = p.references;
     for (std::size_t r = 0; r < references.size() && p.in_table; ++r) {
         const Spread ratio = spread(m.ratios[r]);
-        const long kib = peaks.kib(p.program, p.input), ref_kib = peaks.kib(references[r], p.input);
-        std::printf("%-20s %-19s %-*s %5zu %9.3f %9.3f %7.2f %6.2f %8ld %8ld %6.2f\n",
+        const long kib = peak_kib(p.program, p.input), ref_kib = peak_kib(references[r], p.input);
+        std::printf("%-20s %-19s %-*s %5zu %9.3f %9.3f %7.2f %6.2f %8ld %8ld %6.2f",
                     p.program.name.c_str(), label(p).c_str(), against, references[r].name.c_str(),
                     m.ratios[r].size(), spread(m.ms).median, spread(m.ref_ms[r]).median,
                     ratio.median, ratio.q3 - ratio.q1, kib, ref_kib,
                     static_cast<double>(kib) / static_cast<double>(ref_kib));
-        std::fflush(stdout);
+        if (p.steps != 0)
+            std::printf(" %6.2f %10.2f", cycles_per_step(p, m.ms, ghz),
+                        cycles_per_step(p, m.ref_ms[r], ghz));
+        std::printf("\n");
     }
-}
-
-std::ofstream open_csv(const std::string& dir, const std::string& temporary) {
-    std::error_code error;
-    std::filesystem::create_directories(dir, error);
-    if (error)
-        die("cannot write " + temporary + ": " + error.message());
-    leave(temporary);
-    std::ofstream file(temporary);
-    if (!file)
-        die("cannot write " + temporary + ": " + std::strerror(errno));
-    return file;
+    // The twin ran right after its first in each half of a round, so their
+    // runs pair as the program's and a reference's do.
+    if (p.family->last == Last::twin) {
+        const std::size_t first = references.size() - p.family->references.size();
+        const std::size_t twin = references.size() - 1;
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < m.ms.size(); ++i)
+            ratios.push_back(m.ref_ms[first][i] / m.ref_ms[twin][i]);
+        // Only where the notch of the median (as in runner.cpp) lies past 3 %.
+        const Spread s = spread(ratios);
+        const double notch = 1.58 * (s.q3 - s.q1) / std::sqrt(static_cast<double>(ratios.size()));
+        if (s.median - notch > 1.03 || s.median + notch < 1 / 1.03)
+            std::printf(
+                "  on %s, %s takes %.2f (iqr %.2f) of the time of %s: where the "
+                "compiler put their code costs one of them (bench/CMakeLists.txt)\n",
+                label(p).c_str(), references[first].name.c_str(), s.median, s.q3 - s.q1,
+                references[twin].name.c_str());
+    }
+    std::fflush(stdout);
 }
 
 namespace {
@@ -76,7 +75,7 @@ namespace {
 // the same place of the round, which leaves out how the machine's speed
 // drifts between points.
 void add_csv_row(CsvRows& rows, const Point& p, const Program& program,
-                 const std::vector<double>& ms, const std::vector<double>* floor_ms, Peaks& peaks) {
+                 const std::vector<double>& ms, const std::vector<double>* floor_ms, double ghz) {
     const Spread s = spread(ms);
     char above[32] = "";
     if (floor_ms != nullptr) {
@@ -85,56 +84,66 @@ void add_csv_row(CsvRows& rows, const Point& p, const Program& program,
             differences.push_back(ms[i] - (*floor_ms)[i]);
         std::snprintf(above, sizeof above, "%.4f", spread(differences).median);
     }
+    char cycles[32] = "";
+    if (p.steps != 0)
+        std::snprintf(cycles, sizeof cycles, "%.3f", cycles_per_step(p, ms, ghz));
     char row[256];
-    std::snprintf(row, sizeof row, "%s,%s,%s,%lld,%zu,%.4f,%.4f,%.4f,%ld,%s\n",
+    std::snprintf(row, sizeof row, "%s,%s,%s,%lld,%zu,%.4f,%.4f,%.4f,%ld,%s,%s\n",
                   p.family->name.c_str(), program.name.c_str(), p.workload.c_str(), p.size,
-                  ms.size(), s.median, s.q1, s.q3, peaks.kib(program, p.input), above);
+                  ms.size(), s.median, s.q1, s.q3, peak_kib(program, p.input), above, cycles);
     rows.try_emplace({p.family->name, program.name, p.workload, p.size}, row);
 }
 
 }  // namespace
 
-void add_csv_rows(CsvRows& rows, const Point& p, const Measurement& m, Peaks& peaks) {
+void add_csv_rows(CsvRows& rows, const Point& p, const Measurement& m, double ghz) {
     const std::vector<Program>& references = p.references;
     const std::vector<double>* floor_ms =
-        p.family->floor == Floor::last_reference ? &m.ref_ms.back() : nullptr;
-    add_csv_row(rows, p, p.program, m.ms, floor_ms, peaks);
+        p.family->last == Last::floor ? &m.ref_ms.back() : nullptr;
+    add_csv_row(rows, p, p.program, m.ms, floor_ms, ghz);
     for (std::size_t r = 0; r < references.size(); ++r)
-        add_csv_row(rows, p, references[r], m.ref_ms[r], floor_ms, peaks);
+        add_csv_row(rows, p, references[r], m.ref_ms[r], floor_ms, ghz);
 }
 
-void write_csv(std::ofstream& file, const std::string& temporary, const std::string& path,
-               const CsvRows& rows) {
-    file << "family,program,workload,size,runs,median_ms,q1_ms,q3_ms,peak_kib,above_start_ms\n";
-    for (const auto& row : rows)
-        file << row.second;
+namespace {
+
+void write_file(const std::string& path, const std::string& text) {
+    std::ofstream file(path);
+    file << text;
     file.close();
     if (!file)
-        die("cannot write " + temporary);
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error)
-        die("cannot rename " + temporary + " to " + path + ": " + error.message());
-    forget(temporary);
+        die("cannot write " + path);
+}
+
+}  // namespace
+
+void write_files(const std::string& dir, const CsvRows& rows, const std::string& where) {
+    std::string csv =
+        "family,program,workload,size,runs,median_ms,q1_ms,q3_ms,peak_kib,"
+        "above_start_ms,cycles_per_step\n";
+    for (const auto& row : rows)
+        csv += row.second;
+    write_file(dir + "/bench.csv", csv);
+    write_file(dir + "/machine.txt", where);
 }
 
 namespace {
 
 // The names of a family's lines in its plot, one argument: its programs in
 // the order they ran, then its own references (not the build's programs
-// that --programs adds), the start-up floor last.
+// that --programs adds, nor a twin), the start-up floor last.
 std::string plot_names(const std::vector<Point>& points, const std::string& family) {
     std::vector<std::string> names;
     const Family* f = nullptr;
     for (const Point& p : points)
-        if (p.family->name == family) {
+        if (p.family->name == family &&
+            std::find(names.begin(), names.end(), p.program.name) == names.end()) {
             f = p.family;
-            if (std::find(names.begin(), names.end(), p.program.name) == names.end())
-                names.push_back(p.program.name);
+            names.push_back(p.program.name);
         }
-    if (f != nullptr)
-        for (const Program& reference : f->references)
-            names.push_back(reference.name);
+    for (std::size_t r = 0; f != nullptr && r < f->references.size(); ++r)
+        if (f->last != Last::twin || r + 1 < f->references.size())
+            names.push_back(f->references[r].name);
     std::string words;
     for (const std::string& name : names)
         words += (words.empty() ? "" : " ") + name;

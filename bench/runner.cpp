@@ -2,20 +2,21 @@
 // SPDX-License-Identifier: MIT
 
 // The runner: starts the programs and waits for them, times them in
-// mirrored rounds, measures their peak memory, removes what a run leaves
-// when it ends or is stopped, and shows its progress on a terminal.
+// mirrored rounds and measures their peak memory.
 #include <fcntl.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <utility>
 
 #include "bench.h"
 #include "paths.h"
@@ -23,10 +24,6 @@
 void die(const std::string& what) {
     std::fprintf(stderr, "bench: %s\n", what.c_str());
     std::exit(1);
-}
-
-double seconds_since(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 Program built(const std::string& name) {
@@ -39,6 +36,12 @@ Program built(const std::string& name) {
 // --- Spawning and waiting
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds_since(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 // Starts path with standard input from a file and standard output to a
 // descriptor; posix_spawn copies none of this process's page tables.
@@ -101,155 +104,10 @@ std::string output(const std::string& path, const std::vector<std::string>& args
     return text.substr(0, text.find('\n'));
 }
 
-// --- What a run leaves until its end
-
-// The inputs folder and its files, and the CSV under its temporary name,
-// go when the benchmark exits, from die() as well, and when SIGINT or
-// SIGTERM stops it, which the signal then does as it would have. A signal
-// handler may not allocate, so the list it reads changes only with those
-// signals blocked, in the one thread that does not block them.
-namespace {
-
-std::vector<std::string> leftovers;  // a folder before the files in it
-
-// Runs f with SIGINT and SIGTERM blocked, as is a thread that f starts.
-template <class F>
-void with_stops_blocked(F f) {
-    sigset_t stops, old;
-    sigemptyset(&stops);
-    sigaddset(&stops, SIGINT);
-    sigaddset(&stops, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stops, &old);
-    f();
-    pthread_sigmask(SIG_SETMASK, &old, nullptr);
-}
-
-// Only unlink and rmdir, which a signal handler may call.
-void remove_leftovers() {
-    for (auto it = leftovers.rbegin(); it != leftovers.rend(); ++it)
-        if (unlink(it->c_str()) != 0)
-            rmdir(it->c_str());
-}
-
-extern "C" void on_stop(int number) {
-    remove_leftovers();
-    // The signal is blocked until the handler returns; then, with the
-    // default action, it ends the benchmark.
-    signal(number, SIG_DFL);
-    raise(number);
-}
-
-}  // namespace
-
-void remove_leftovers_when_stopped() {
-    std::atexit(remove_leftovers);
-    struct sigaction action {};
-    action.sa_handler = on_stop;
-    sigemptyset(&action.sa_mask);
-    sigaddset(&action.sa_mask, SIGINT);
-    sigaddset(&action.sa_mask, SIGTERM);
-    for (const int number : {SIGINT, SIGTERM}) {
-        // One ignored from the start stays so, as a shell ignores SIGINT for
-        // a job it starts in the background.
-        struct sigaction old {};
-        sigaction(number, nullptr, &old);
-        if (old.sa_handler != SIG_IGN)
-            sigaction(number, &action, nullptr);
-    }
-}
-
-void leave(const std::string& path) {
-    with_stops_blocked([&path] { leftovers.push_back(path); });
-}
-
-void forget(const std::string& path) {
-    with_stops_blocked([&path] {
-        leftovers.erase(std::remove(leftovers.begin(), leftovers.end(), path), leftovers.end());
-    });
-}
-
-// mkdtemp makes the folder under a name it chooses, so the name is listed
-// only once made, with the stops blocked from before it is made.
-std::string make_input_dir() {
-    const char* tmpdir = std::getenv("TMPDIR");
-    std::string dir = std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") + "/numtools-bench-XXXXXX";
-    bool made = false;
-    with_stops_blocked([&] {
-        made = mkdtemp(dir.data()) != nullptr;
-        if (made)
-            leave(dir);
-    });
-    if (!made)
-        die("mkdtemp " + dir + ": " + std::strerror(errno));
-    return dir;
-}
-
-// --- Progress
-
-// A thread draws the line again at each second, so that a point whose runs
-// take seconds each still shows that it moves; waking once a second takes
-// next to nothing from the runs on the same CPU.
-Progress::Progress() : on_(isatty(2) != 0) {
-    // The thread takes no SIGINT or SIGTERM, which stay with the thread
-    // whose lists the handler reads.
-    if (on_)
-        with_stops_blocked([this] { ticker_ = std::thread(&Progress::tick, this); });
-}
-
-Progress::~Progress() {
-    if (!ticker_.joinable())
-        return;
-    {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        done_ = true;
-    }
-    wake_.notify_one();
-    ticker_.join();
-}
-
-void Progress::start(const std::string& what, const std::string& how_far) {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    what_ = what;
-    how_far_ = how_far;
-    since_ = Clock::now();
-    draw();
-    wake_.notify_one();
-}
-
-void Progress::step(const std::string& how_far) {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    how_far_ = how_far;
-}
-
-void Progress::clear() {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    what_.clear();
-    if (on_)
-        std::fprintf(stderr, "\r\033[K");
-}
-
-// With the mutex held.
-void Progress::draw() const {
-    if (!on_ || what_.empty())
-        return;
-    std::string line = what_;
-    if (!how_far_.empty())
-        line += ": " + how_far_;
-    if (const long seconds = whole_seconds(); seconds > 0)
-        line += ", " + std::to_string(seconds) + " s";
-    std::fprintf(stderr, "\r\033[K%s", line.c_str());
-}
-
-long Progress::whole_seconds() const { return static_cast<long>(seconds_since(since_)); }
-
-// Draws at each whole second since start.
-void Progress::tick() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    while (!done_) {
-        const auto next = since_ + std::chrono::seconds(whole_seconds() + 1);
-        if (wake_.wait_until(lock, next) == std::cv_status::timeout)
-            draw();
-    }
+void progress(const std::string& line) {
+    static const bool on = isatty(2) != 0;
+    if (on)
+        std::fprintf(stderr, "\r\033[K%s", line.c_str());
 }
 
 // --- Measuring
@@ -288,7 +146,7 @@ bool known_closely(const std::vector<double>& ratios) {
 // The program runs first and last in each round, its references between
 // (P R1 R2 R2 R1 P), and each reference run is paired with the program run
 // beside it, so that the ratio of a pair sees one state of the machine.
-Measurement measure(const Point& p, const Budget& budget, Progress& progress) {
+Measurement measure(const Point& p, const Budget& budget, const std::string& what) {
     const std::vector<Program>& references = p.references;
     const std::size_t refs = references.size();
     Measurement m;
@@ -315,7 +173,8 @@ Measurement measure(const Point& p, const Budget& budget, Progress& progress) {
             m.ref_ms[r].insert(m.ref_ms[r].end(), {firsts[r], lasts[r]});
             m.ratios[r].insert(m.ratios[r].end(), {first / firsts[r], last / lasts[r]});
         }
-        progress.step(std::to_string(m.ms.size()) + " pairs");
+        progress(what + ": " + std::to_string(m.ms.size()) + " pairs, " +
+                 std::to_string(static_cast<int>(seconds_since(start))) + " s");
     }
     return m;
 }
@@ -323,12 +182,14 @@ Measurement measure(const Point& p, const Budget& budget, Progress& progress) {
 // Peak memory varies by a few pages from run to run with what the page
 // cache holds, which decides how much of a binary the kernel maps at a
 // fault; so it is the median of three runs, taken after the timed runs.
-long Peaks::kib(const Program& program, const std::string& input) {
-    auto [it, fresh] = kib_.try_emplace({program.path, input}, 0);
+long peak_kib(const Program& program, const std::string& input) {
+    static const Program launcher = built("peak");
+    static std::map<std::pair<std::string, std::string>, long> kib;
+    auto [it, fresh] = kib.try_emplace({program.path, input}, 0);
     if (fresh) {
         std::vector<long> runs;
         for (int run = 0; run < 3; ++run)
-            runs.push_back(std::stol(output(launcher_.path, {program.path}, input)));
+            runs.push_back(std::stol(output(launcher.path, {program.path}, input)));
         std::sort(runs.begin(), runs.end());
         it->second = runs[1];
     }
