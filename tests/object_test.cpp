@@ -76,8 +76,8 @@ TEST_P(ObjectUnit, LinksIntoTheProgram) {
     const std::string command =
         std::string(CXX) + " " + OBJECT_LINK_FLAGS + " " + object(name) + " -o " + exe;
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    const Result relinked = run(exe, GetParam().input);
-    const Result built = run(program(name), GetParam().input);
+    const Result relinked = run_process(exe, GetParam().input);
+    const Result built = run_process(program(name), GetParam().input);
     std::remove(exe.c_str());
     EXPECT_EQ(relinked.out, GetParam().expected);
     EXPECT_EQ(relinked.out, built.out);

@@ -68,7 +68,7 @@ TEST_P(SmoothExact, PrintsEveryPositionOfTheExactRange) {
     for (int n = begin; n < end; ++n) {
         if (n % stride != 0 && n != size - 1)
             continue;
-        const Result r = run(program(name), std::to_string(n) + "\n");
+        const Result r = run_process(program(name), std::to_string(n) + "\n");
         ASSERT_EQ(r.out, std::to_string(s[static_cast<std::size_t>(n)]) + "\n") << "position " << n;
         ASSERT_EQ(r.err, "");
         ASSERT_EQ(r.status, 0);
@@ -117,9 +117,9 @@ class SmoothProgram : public testing::TestWithParam<std::string> {};
 TEST_P(SmoothProgram, LargestCountIsPromptAndSmall) {
     if (sanitized)
         GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
-    const Result r = run(program(GetParam()), "2147483647\n", memory_limit(64 << 20));
-    if (!r.limit_ignored.empty())
-        GTEST_SKIP() << r.limit_ignored;
+    const Result r = run_process(program(GetParam()), "2147483647\n", memory_limit(64 << 20));
+    if (!r.not_run.empty())
+        GTEST_SKIP() << r.not_run;
     EXPECT_EQ(r.out, saturated);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
@@ -140,17 +140,17 @@ TEST(SmoothCursors, RunningOutOfMemoryIsReported) {
         GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
     constexpr rlim_t step = 4 << 10;
     rlim_t limit = 1 << 20;
-    if (const Result r = run(program("smooth_cursors"), "0\n", memory_limit(limit));
-        !r.limit_ignored.empty())
-        GTEST_SKIP() << r.limit_ignored;
-    while (run(program("smooth_cursors"), "0\n", memory_limit(limit)).out != "1\n") {
+    if (const Result r = run_process(program("smooth_cursors"), "0\n", memory_limit(limit));
+        !r.not_run.empty())
+        GTEST_SKIP() << r.not_run;
+    while (run_process(program("smooth_cursors"), "0\n", memory_limit(limit)).out != "1\n") {
         limit += step;
         ASSERT_LT(limit, rlim_t{64} << 20) << "input 0 never answers";
     }
     int answered = 0, reported = 0;
     for (const rlim_t end = limit + (2 << 20); limit < end; limit += step) {
         SCOPED_TRACE("limit " + std::to_string(limit >> 10) + " KiB");
-        const Result r = run(program("smooth_cursors"), "12690\n", memory_limit(limit));
+        const Result r = run_process(program("smooth_cursors"), "12690\n", memory_limit(limit));
         if (r.status == 0) {
             EXPECT_EQ(r.out, "9216000000000000000\n");
             EXPECT_EQ(r.err, "");

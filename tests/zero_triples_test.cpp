@@ -106,9 +106,9 @@ TEST(ZeroTriples, ArrayThatDoesNotFitIsReported) {
         GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
     for (const char* count : {"200000000\n", "2147483647\n"}) {
         SCOPED_TRACE(count);
-        const Result r = run(program("zero_triples"), count, memory_limit(256 << 20));
-        if (!r.limit_ignored.empty())
-            GTEST_SKIP() << r.limit_ignored;
+        const Result r = run_process(program("zero_triples"), count, memory_limit(256 << 20));
+        if (!r.not_run.empty())
+            GTEST_SKIP() << r.not_run;
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.err, "zero_triples: out of memory\n");
         EXPECT_EQ(r.out, "");
