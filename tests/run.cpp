@@ -13,7 +13,6 @@
 
 #include <cctype>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -164,7 +163,6 @@ Result run_process(const std::string& path, const std::string& input, const Chil
     if (child.address_space != 0)
         check(pipe2(unenforced, O_CLOEXEC) == 0, "pipe");
 
-    const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     check(pid >= 0, "fork");
     if (pid == 0) {
@@ -215,9 +213,12 @@ Result run_process(const std::string& path, const std::string& input, const Chil
         close(unenforced[1]);
 
     int wstatus = 0;
-    check(waitpid(pid, &wstatus, 0) == pid, "waitpid");
-    result.seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    rusage usage{};
+    check(wait4(pid, &wstatus, 0, &usage) == pid, "wait4");
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    result.cpu_seconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     if (captured >= 0)
         result.out = contents(captured);
     result.err = contents(err);

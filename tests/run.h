@@ -17,9 +17,9 @@
 struct Result {
     std::string out;
     std::string err;
-    int status = -1;  // exit status, or -1 when a signal ended the child
-    int signal = 0;   // the signal that ended the child, or 0
-    double seconds = 0;
+    int status = -1;         // exit status, or -1 when a signal ended the child
+    int signal = 0;          // the signal that ended the child, or 0
+    double cpu_seconds = 0;  // user and system time the child spent
     // With Child::err_each_write, each write to standard error.
     std::vector<std::string> err_messages;
     // Set, saying why, when the program was not run because the machine does

@@ -113,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(All, SmoothHostile,
 class SmoothProgram : public testing::TestWithParam<std::string> {};
 
 // A program that kept going, or kept every multiple, for the largest count
-// would take seconds and gigabytes.
+// would take seconds of CPU time and gigabytes; CPU time, as the machine
+// may be busy with other work.
 TEST_P(SmoothProgram, LargestCountIsPromptAndSmall) {
     if (sanitized)
         GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
@@ -123,7 +124,7 @@ TEST_P(SmoothProgram, LargestCountIsPromptAndSmall) {
     EXPECT_EQ(r.out, saturated);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
-    EXPECT_LT(r.seconds, 2.0);
+    EXPECT_LT(r.cpu_seconds, 2.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, SmoothProgram, testing::ValuesIn(programs), by_what);
