@@ -72,13 +72,18 @@ std::string contents(int fd) {
 
 // The master side of a terminal whose other side has written the text and
 // closed: reading it gives the text, then fails with EIO, as a terminal
-// does once it has hung up.
-int failing_terminal(const std::string& text) {
+// does once it has hung up. -1, with the reason in why, where this machine
+// gives no pseudo-terminal (a chroot or a container without devpts).
+int failing_terminal(const std::string& text, std::string& why) {
     const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    check(master >= 0, "posix_openpt");
-    check(grantpt(master) == 0 && unlockpt(master) == 0, "unlockpt");
-    const int slave = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    check(slave >= 0, "open the terminal");
+    int slave = -1;
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0 ||
+        (slave = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC)) < 0) {
+        why = std::string("this machine gives no pseudo-terminal: ") + std::strerror(errno);
+        if (master >= 0)
+            close(master);
+        return -1;
+    }
     termios raw{};
     check(tcgetattr(slave, &raw) == 0, "tcgetattr");
     cfmakeraw(&raw);  // the text as it stands, with no line discipline
@@ -116,7 +121,9 @@ Result run_process(const std::string& path, const std::string& input, const Chil
     } else if (const auto* file = std::get_if<InputFile>(&child.in)) {
         in = open_file(file->path, O_RDONLY);
     } else if (std::holds_alternative<InputFailingTerminal>(child.in)) {
-        in = failing_terminal(input);
+        in = failing_terminal(input, result.not_run);
+        if (in < 0)
+            return result;
     } else if (std::holds_alternative<InputUnconnected>(child.in)) {
         in = unconnected_socket();
     }

@@ -22,9 +22,9 @@ struct Result {
     double cpu_seconds = 0;  // user and system time the child spent
     // With Child::err_each_write, each write to standard error.
     std::vector<std::string> err_messages;
-    // Set, saying why, when the program was not run because the machine does
-    // not enforce the address-space limit asked for; a test that needs the
-    // limit skips with it.
+    // Set, saying why, when the program was not run because this machine
+    // cannot give it what Child asks for: an address-space limit that is
+    // enforced, or a pseudo-terminal. A test that needs it skips with it.
     std::string not_run;
 };
 
