@@ -21,8 +21,12 @@
 
 namespace {
 
+// In the folder that the environment variable NUMTOOLS_OBJECTS names (the
+// installed ones' folder), or else in the build's.
 std::string object(const std::string& name) {
-    return std::string(OBJ_DIR) + "/" + name + "/main.o";
+    const char* const folder = std::getenv("NUMTOOLS_OBJECTS");
+    return std::string(folder != nullptr && *folder != '\0' ? folder : OBJ_DIR) + "/" + name +
+           "/main.o";
 }
 
 // A program whose object unit is installed, an input and its answer.

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
 #include <stdexcept>
@@ -24,7 +25,10 @@ Child memory_limit(rlim_t bytes, Child child) {
     return child;
 }
 
-std::string program(const std::string& name) { return std::string(BIN_DIR) + "/" + name; }
+std::string program(const std::string& name) {
+    const char* const folder = std::getenv("NUMTOOLS_PROGRAMS");
+    return std::string(folder != nullptr && *folder != '\0' ? folder : BIN_DIR) + "/" + name;
+}
 
 // PROGRAMS holds the build's list, the names separated by blanks.
 std::vector<std::string> programs_built(const std::string& prefix) {

@@ -72,7 +72,9 @@ struct Child {
 // The same child with an address-space limit.
 Child memory_limit(rlim_t bytes, Child child = {});
 
-// The path of a built program, given its name.
+// The path of a program, given its name: in the folder that the
+// environment variable NUMTOOLS_PROGRAMS names (/usr/bin, for the installed
+// ones), or else in the build's.
 std::string program(const std::string& name);
 
 // The programs the build makes, in the order of its list, or those of them
