@@ -7,12 +7,19 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "harness.h"
 #include "run.h"
+
+int smooth_queue_main();
+int smooth_deque_main();
+int smooth_cursors_main();
 
 namespace {
 
@@ -52,32 +59,42 @@ TEST(SmoothOracle, EndsAtTheLargestBelowTwoToThe63) {
     EXPECT_EQ(s.back(), 9216000000000000000);
 }
 
-// The exact range, split into shards so that CTest can run them in parallel.
-// Under the sanitizers every position is too slow; a sample suffices there.
-constexpr int shards = 8;
-constexpr int stride = sanitized ? 53 : 1;
+// The programs' own sources, run in this process as the fuzz targets run
+// them: the exact range is 12691 runs of each, too many to start as
+// processes where each start costs an emulator's.
+struct Source {
+    const char* what;
+    int (*entry)();
+};
 
-class SmoothExact : public testing::TestWithParam<std::tuple<std::string, int>> {};
+const Source sources[] = {
+    {"smooth_queue", smooth_queue_main},
+    {"smooth_deque", smooth_deque_main},
+    {"smooth_cursors", smooth_cursors_main},
+};
+
+void PrintTo(const Source& source, std::ostream* os) { *os << source.what; }
+
+TEST(SmoothSource, EveryProgramHasOne) {
+    for (const std::string& name : programs)
+        EXPECT_TRUE(std::any_of(std::begin(sources), std::end(sources),
+                                [&](const Source& source) { return source.what == name; }))
+            << name << " has no row in the table of sources of tests/smooth_test.cpp";
+}
+
+class SmoothExact : public testing::TestWithParam<Source> {};
 
 TEST_P(SmoothExact, PrintsEveryPositionOfTheExactRange) {
-    const auto& [name, shard] = GetParam();
     const auto& s = smooth_numbers();
-    const int size = static_cast<int>(s.size());
-    const int begin = shard * size / shards;
-    const int end = (shard + 1) * size / shards;
-    for (int n = begin; n < end; ++n) {
-        if (n % stride != 0 && n != size - 1)
-            continue;
-        const Result r = run_process(program(name), std::to_string(n) + "\n");
-        ASSERT_EQ(r.out, std::to_string(s[static_cast<std::size_t>(n)]) + "\n") << "position " << n;
+    for (std::size_t n = 0; n < s.size(); ++n) {
+        const ::Run r = run(GetParam().entry, std::to_string(n) + "\n");
+        ASSERT_EQ(r.out, std::to_string(s[n]) + "\n") << "position " << n;
         ASSERT_EQ(r.err, "");
         ASSERT_EQ(r.status, 0);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, SmoothExact,
-                         testing::Combine(testing::ValuesIn(programs), testing::Range(0, shards)),
-                         by_what);
+INSTANTIATE_TEST_SUITE_P(Sources, SmoothExact, testing::ValuesIn(sources), by_what);
 
 const std::vector<Case> hostile = {
     {"empty input", "", "1\n"},
@@ -111,6 +128,15 @@ INSTANTIATE_TEST_SUITE_P(All, SmoothHostile,
                          by_what);
 
 class SmoothProgram : public testing::TestWithParam<std::string> {};
+
+// The built program at the ends of the exact range and where the numbers
+// leave 32 bits; its source runs the whole range above.
+TEST_P(SmoothProgram, PrintsTheExactRangeAtItsEnds) {
+    const auto& s = smooth_numbers();
+    for (const std::size_t n : {std::size_t{0}, std::size_t{1691}, s.size() - 1})
+        EXPECT_EQ(answer(GetParam(), std::to_string(n) + "\n"), std::to_string(s[n]) + "\n")
+            << "position " << n;
+}
 
 // A program that kept going, or kept every multiple, for the largest count
 // would take seconds of CPU time and gigabytes; CPU time, as the machine
