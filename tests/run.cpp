@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -263,6 +264,32 @@ std::string answer(const std::string& name, const std::string& input) {
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
     return r.out;
+}
+
+Lines readelf(const std::string& options, const std::string& path) {
+    const std::string command = "LC_ALL=C readelf -W " + options + " '" + path + "' 2>&1";
+    FILE* const pipe = popen(command.c_str(), "r");
+    check(pipe != nullptr, "popen");
+    std::string text;
+    char buffer[65536];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        text.append(buffer, n);
+    EXPECT_EQ(pclose(pipe), 0) << command << " failed:\n" << text;
+    Lines lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        lines.emplace_back(std::istream_iterator<std::string>(words),
+                           std::istream_iterator<std::string>());
+    }
+    return lines;
+}
+
+std::string field(const Lines& lines, const std::string& name) {
+    for (const auto& words : lines)
+        if (words.size() >= 2 && words[0] == name)
+            return words[1];
+    return "";
 }
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }

@@ -83,6 +83,15 @@ std::vector<std::string> programs_built(const std::string& prefix = "");
 
 Result run_process(const std::string& path, const std::string& input, const Child& child = {});
 
+// What readelf (binutils) prints with the options given for the file at
+// path, in English, as lines split into their words. Fails the test where
+// readelf fails. readelf reads any machine's ELF files, so a build for
+// another machine is read as it is.
+using Lines = std::vector<std::vector<std::string>>;
+Lines readelf(const std::string& options, const std::string& path);
+// The first word after a field of the file header: "DYN" for "Type:".
+std::string field(const Lines& lines, const std::string& name);
+
 // The standard output of a run of the named program that must end cleanly:
 // nothing on standard error and status 0.
 std::string answer(const std::string& name, const std::string& input);
