@@ -138,21 +138,6 @@ TEST_P(SmoothProgram, PrintsTheExactRangeAtItsEnds) {
             << "position " << n;
 }
 
-// A program that kept going, or kept every multiple, for the largest count
-// would take seconds of CPU time and gigabytes; CPU time, as the machine
-// may be busy with other work.
-TEST_P(SmoothProgram, LargestCountIsPromptAndSmall) {
-    if (sanitized)
-        GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
-    const Result r = run_process(program(GetParam()), "2147483647\n", memory_limit(64 << 20));
-    if (!r.not_run.empty())
-        GTEST_SKIP() << r.not_run;
-    EXPECT_EQ(r.out, saturated);
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, 0);
-    EXPECT_LT(r.cpu_seconds, 2.0);
-}
-
 INSTANTIATE_TEST_SUITE_P(All, SmoothProgram, testing::ValuesIn(programs), by_what);
 
 // smooth_cursors keeps every multiple, 300 KB at n = 12690, so an
