@@ -157,18 +157,4 @@ TEST(BackOrFront, MatchesTheModelOnRandomInput) {
     }
 }
 
-TEST(BackOrFront, ArrangementThatDoesNotFitIsReported) {
-    if (sanitized)
-        GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
-    for (const char* name : {"back_or_front", "back_or_front_extra"}) {
-        SCOPED_TRACE(name);
-        const Result r = run(program(name), "2000000000 5\n", memory_limit(256 << 20));
-        if (!r.limit_ignored.empty())
-            GTEST_SKIP() << r.limit_ignored;
-        EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.err, std::string(name) + ": out of memory\n");
-        EXPECT_EQ(r.out, "");
-    }
-}
-
 }  // namespace

@@ -72,18 +72,10 @@ Outcome killed_by(int signal) { return {false, nullptr, signal}; }
 
 struct Row {
     const char* what;
-    Options options;
+    Child child;
     Given Program::*given;  // which of the program's inputs the row gives it
     Outcome outcome;
 };
-
-// 200000000 values do not fit in 256 MB: a program that makes room for
-// them before it looks for the read error says it ran out of memory.
-Options stdin_terminal_fails_under_256_mb() {
-    Options options = stdin_terminal_fails();
-    options.address_space = 256 << 20;
-    return options;
-}
 
 // A socket connected to nothing fails with ENOTCONN, whose reason is the
 // longest of those a read of standard input or a write of standard output
@@ -91,26 +83,48 @@ Options stdin_terminal_fails_under_256_mb() {
 // characters, ahead of EAGAIN's for a non-blocking pipe (32), ENOSPC's (23),
 // EIO's (18) and EPIPE's (11). A line cut short anywhere fails.
 const Row rows[] = {
-    {"stdin_a_directory", stdin_from("/"), &Program::typical,
+    {"stdin_a_directory",
+     {InputFile{"/"}},
+     &Program::typical,
      reports("read error: Is a directory")},
-    {"stdin_closed", stdin_closed(), &Program::typical, reports("read error: Bad file descriptor")},
-    {"stdin_a_socket_connected_to_nothing", stdin_unconnected(), &Program::typical,
+    {"stdin_closed",
+     {InputClosed{}},
+     &Program::typical,
+     reports("read error: Bad file descriptor")},
+    {"stdin_a_socket_connected_to_nothing",
+     {InputUnconnected{}},
+     &Program::typical,
      reports("read error: Transport endpoint is not connected")},
-    {"stdin_a_terminal_failing_while_read", stdin_terminal_fails(), &Program::unfinished,
+    {"stdin_a_terminal_failing_while_read",
+     {InputFailingTerminal{}},
+     &Program::unfinished,
      reports("read error: Input/output error")},
-    {"stdin_a_terminal_failing_right_after_the_count", stdin_terminal_fails_under_256_mb(),
-     &Program::cut_count, reports("read error: Input/output error")},
+    // 200000000 values do not fit in 256 MB: a program that makes room for
+    // them before it looks for the read error says it ran out of memory.
+    {"stdin_a_terminal_failing_right_after_the_count",
+     memory_limit(256 << 20, {InputFailingTerminal{}}), &Program::cut_count,
+     reports("read error: Input/output error")},
     // A program that reads past what it needs meets the error.
-    {"stdin_a_terminal_failing_after_the_whole_input", stdin_terminal_fails(), &Program::whole,
+    {"stdin_a_terminal_failing_after_the_whole_input",
+     {InputFailingTerminal{}},
+     &Program::whole,
      answers()},
-    {"stdin_dev_null", stdin_from("/dev/null"), &Program::on_empty, answers()},
-    {"stdout_dev_full", stdout_to("/dev/full"), &Program::typical,
+    {"stdin_dev_null", {InputFile{"/dev/null"}}, &Program::on_empty, answers()},
+    {"stdout_dev_full",
+     {OutputFile{"/dev/full"}},
+     &Program::typical,
      reports("write error: No space left on device")},
-    {"stdout_a_socket_connected_to_nothing", stdout_unconnected(), &Program::typical,
+    {"stdout_a_socket_connected_to_nothing",
+     {OutputUnconnected{}},
+     &Program::typical,
      reports("write error: Transport endpoint is not connected")},
-    {"reader_gone_sigpipe_ignored", stdout_reader_gone(true), &Program::typical,
+    {"reader_gone_sigpipe_ignored",
+     {OutputReaderGone{true}},
+     &Program::typical,
      reports("write error: Broken pipe")},
-    {"reader_gone_sigpipe_default", stdout_reader_gone(false), &Program::typical,
+    {"reader_gone_sigpipe_default",
+     {OutputReaderGone{false}},
+     &Program::typical,
      killed_by(SIGPIPE)},
 };
 
@@ -122,13 +136,13 @@ class Failure : public testing::TestWithParam<std::tuple<Program, Row>> {};
 
 TEST_P(Failure, SaysWhyOrDiesOfSigpipe) {
     const auto& [p, row] = GetParam();
-    if (sanitized && row.options.address_space != 0)
+    if (sanitized && row.child.address_space != 0)
         GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
     const Given& given = p.*row.given;
     const Outcome& expected = row.outcome;
-    const Result r = run(program(p.name), given.input, row.options);
-    if (!r.limit_ignored.empty())
-        GTEST_SKIP() << r.limit_ignored;
+    const Result r = run_process(program(p.name), given.input, row.child);
+    if (!r.not_run.empty())
+        GTEST_SKIP() << r.not_run;
     EXPECT_EQ(r.out, expected.answered ? given.answer : "");
     EXPECT_EQ(r.err, expected.message ? std::string(p.name) + ": " + expected.message + "\n" : "");
     EXPECT_EQ(r.status, expected.message ? 1 : expected.signal ? -1 : 0);
@@ -151,15 +165,15 @@ TEST(Failure, EveryProgramHasItsInputs) {
 // that goes on without placing spends seconds of CPU time, and SIGXCPU ends
 // it. Only a program that stops at the read error reports it.
 TEST(Failure, ReadErrorStopsThePlacingAtOnce) {
-    Options options = stdin_terminal_fails();
-    options.cpu_seconds = 3;
+    Child child{InputFailingTerminal{}};
+    child.cpu_seconds = 3;
     if (!sanitized)  // AddressSanitizer needs more address space than the limit
-        options.address_space = 256 << 20;
+        child.address_space = 256 << 20;
     for (const std::string& name : programs_built("back_or_front")) {
         SCOPED_TRACE(name);
-        const Result r = run(program(name), "2147483647 7 ", options);
-        if (!r.limit_ignored.empty())
-            GTEST_SKIP() << r.limit_ignored;
+        const Result r = run_process(program(name), "2147483647 7 ", child);
+        if (!r.not_run.empty())
+            GTEST_SKIP() << r.not_run;
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, name + ": read error: Input/output error\n");
         EXPECT_EQ(r.status, 1);
@@ -173,24 +187,24 @@ TEST(Failure, ReadErrorStopsThePlacingAtOnce) {
 // read and write error for every program, and one case of memory running
 // out.
 TEST(Failure, ErrorLineArrivesInOneWrite) {
-    Options read = stdin_unconnected();
-    Options write = stdout_unconnected();
-    Options memory = memory_limit(256 << 20);
-    for (Options* options : {&read, &write, &memory})
-        options->stderr_seqpacket = true;
+    Child read{InputUnconnected{}};
+    Child write{OutputUnconnected{}};
+    Child memory = memory_limit(256 << 20);
+    for (Child* child : {&read, &write, &memory})
+        child->err_each_write = true;
     using Messages = std::vector<std::string>;
     for (const Program& p : programs) {
         SCOPED_TRACE(p.name);
         const std::string name = p.name;
-        EXPECT_EQ(run(program(name), p.typical.input, read).err_messages,
+        EXPECT_EQ(run_process(program(name), p.typical.input, read).err_messages,
                   Messages{name + ": read error: Transport endpoint is not connected\n"});
-        EXPECT_EQ(run(program(name), p.typical.input, write).err_messages,
+        EXPECT_EQ(run_process(program(name), p.typical.input, write).err_messages,
                   Messages{name + ": write error: Transport endpoint is not connected\n"});
     }
     if (!sanitized) {  // AddressSanitizer needs more address space than the limit
-        const Result r = run(program("zero_triples"), "200000000\n", memory);
-        if (!r.limit_ignored.empty())
-            GTEST_SKIP() << r.limit_ignored;
+        const Result r = run_process(program("zero_triples"), "200000000\n", memory);
+        if (!r.not_run.empty())
+            GTEST_SKIP() << r.not_run;
         EXPECT_EQ(r.err_messages, Messages{"zero_triples: out of memory\n"});
     }
 }
@@ -203,7 +217,7 @@ TEST(Failure, WriteErrorMidwayThroughTheLine) {
         input += " " + std::to_string(i);
     for (const std::string& name : programs_built("back_or_front")) {
         SCOPED_TRACE(name);
-        const Result r = run(program(name), input, stdout_to("/dev/full"));
+        const Result r = run_process(program(name), input, {OutputFile{"/dev/full"}});
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.err, name + ": write error: No space left on device\n");
     }

@@ -3,7 +3,6 @@
 
 // The installed object units: relocatable, defining main and no other strong
 // global symbol, and giving the program again when linked.
-#include <elf.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,13 +15,16 @@
 #include <string>
 #include <vector>
 
-#include "elf_file.h"
 #include "run.h"
 
 namespace {
 
+// In the folder that the environment variable NUMTOOLS_OBJECTS names (the
+// installed ones' folder), or else in the build's.
 std::string object(const std::string& name) {
-    return std::string(OBJ_DIR) + "/" + name + "/main.o";
+    const char* const folder = std::getenv("NUMTOOLS_OBJECTS");
+    return std::string(folder != nullptr && *folder != '\0' ? folder : OBJ_DIR) + "/" + name +
+           "/main.o";
 }
 
 // A program whose object unit is installed, an input and its answer.
@@ -52,21 +54,25 @@ TEST(ObjectUnit, EveryInstalledOneHasARow) {
 class ObjectUnit : public testing::TestWithParam<Unit> {};
 
 TEST_P(ObjectUnit, IsRelocatable) {
-    const Elf elf = read_elf(object(GetParam().name));
-    EXPECT_EQ(elf.file_class, sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32)
+    const Lines elf = readelf("--file-header", object(GetParam().name));
+    EXPECT_EQ(field(elf, "Class:"), sizeof(void*) == 8 ? "ELF64" : "ELF32")
         << "not of the class this build makes";
-    EXPECT_EQ(elf.type, ET_REL);
+    EXPECT_EQ(field(elf, "Type:"), "REL");
 }
 
 // A strong definition of any name but main could clash with the program
 // it is linked into. Weak definitions (template instantiations) and unique
 // ones give way, and so do the compiler's hidden helpers, such as i386's
 // __x86.get_pc_thunk.*: each sits in a section group the linker keeps once.
+// readelf's table of symbols: number, value, size, type, binding,
+// visibility (which some machines follow with notes in brackets), section
+// index (UND where only referred to) and name.
 TEST_P(ObjectUnit, DefinesMainAndNoOtherStrongGlobal) {
     std::vector<std::string> strong;
-    for (const Symbol& s : read_elf(object(GetParam().name)).symbols)
-        if (s.defined && s.binding == STB_GLOBAL && s.visibility == STV_DEFAULT)
-            strong.push_back(s.name);
+    for (const auto& words : readelf("--syms", object(GetParam().name)))
+        if (words.size() >= 8 && words[4] == "GLOBAL" && words[5] == "DEFAULT" &&
+            words[words.size() - 2] != "UND")
+            strong.push_back(words.back());
     EXPECT_EQ(strong, std::vector<std::string>{"main"});
 }
 
@@ -76,8 +82,8 @@ TEST_P(ObjectUnit, LinksIntoTheProgram) {
     const std::string command =
         std::string(CXX) + " " + OBJECT_LINK_FLAGS + " " + object(name) + " -o " + exe;
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    const Result relinked = run(exe, GetParam().input);
-    const Result built = run(program(name), GetParam().input);
+    const Result relinked = run_process(exe, GetParam().input);
+    const Result built = run_process(program(name), GetParam().input);
     std::remove(exe.c_str());
     EXPECT_EQ(relinked.out, GetParam().expected);
     EXPECT_EQ(relinked.out, built.out);

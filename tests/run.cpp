@@ -13,63 +13,23 @@
 
 #include <cctype>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
-Options memory_limit(rlim_t bytes) {
-    Options options;
-    options.address_space = bytes;
-    return options;
+Child memory_limit(rlim_t bytes, Child child) {
+    child.address_space = bytes;
+    return child;
 }
 
-Options stdin_from(const std::string& file) {
-    Options options;
-    options.stdin_file = file;
-    return options;
+std::string program(const std::string& name) {
+    const char* const folder = std::getenv("NUMTOOLS_PROGRAMS");
+    return std::string(folder != nullptr && *folder != '\0' ? folder : BIN_DIR) + "/" + name;
 }
-
-Options stdin_closed() {
-    Options options;
-    options.stdin_closed = true;
-    return options;
-}
-
-Options stdin_terminal_fails() {
-    Options options;
-    options.stdin_terminal_fails = true;
-    return options;
-}
-
-Options stdout_to(const std::string& file) {
-    Options options;
-    options.stdout_file = file;
-    return options;
-}
-
-Options stdout_reader_gone(bool sigpipe_ignored) {
-    Options options;
-    options.stdout_reader_gone = true;
-    options.sigpipe_ignored = sigpipe_ignored;
-    return options;
-}
-
-Options stdin_unconnected() {
-    Options options;
-    options.stdin_unconnected = true;
-    return options;
-}
-
-Options stdout_unconnected() {
-    Options options;
-    options.stdout_unconnected = true;
-    return options;
-}
-
-std::string program(const std::string& name) { return std::string(BIN_DIR) + "/" + name; }
 
 // PROGRAMS holds the build's list, the names separated by blanks.
 std::vector<std::string> programs_built(const std::string& prefix) {
@@ -117,13 +77,18 @@ std::string contents(int fd) {
 
 // The master side of a terminal whose other side has written the text and
 // closed: reading it gives the text, then fails with EIO, as a terminal
-// does once it has hung up.
-int failing_terminal(const std::string& text) {
+// does once it has hung up. -1, with the reason in why, where this machine
+// gives no pseudo-terminal (a chroot or a container without devpts).
+int failing_terminal(const std::string& text, std::string& why) {
     const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    check(master >= 0, "posix_openpt");
-    check(grantpt(master) == 0 && unlockpt(master) == 0, "unlockpt");
-    const int slave = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    check(slave >= 0, "open the terminal");
+    int slave = -1;
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0 ||
+        (slave = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC)) < 0) {
+        why = std::string("this machine gives no pseudo-terminal: ") + std::strerror(errno);
+        if (master >= 0)
+            close(master);
+        return -1;
+    }
     termios raw{};
     check(tcgetattr(slave, &raw) == 0, "tcgetattr");
     cfmakeraw(&raw);  // the text as it stands, with no line discipline
@@ -133,96 +98,106 @@ int failing_terminal(const std::string& text) {
     return master;
 }
 
+int open_file(const std::string& path, int flags) {
+    const int fd = open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0)
+        throw std::runtime_error(path + ": " + std::strerror(errno));
+    return fd;
+}
+
+// Reading or writing a socket of this kind that is connected to nothing
+// fails with ENOTCONN, and writing raises no SIGPIPE.
+int unconnected_socket() {
+    const int fd = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+    check(fd >= 0, "socket");
+    return fd;
+}
+
 }  // namespace
 
-Result run(const std::string& path, const std::string& input, const Options& options) {
-    const int in = memory_file("stdin");
-    write_all(in, input);
-    check(lseek(in, 0, SEEK_SET) == 0, "lseek");
-    const int terminal = options.stdin_terminal_fails ? failing_terminal(input) : -1;
-    const int out = memory_file("stdout");
-    const int err = memory_file("stderr");
-    // The reading end closes before the child starts, so its first write
-    // meets a pipe without a reader.
-    int gone[2] = {-1, -1};
-    if (options.stdout_reader_gone) {
-        check(pipe2(gone, O_CLOEXEC) == 0, "pipe");
-        close(gone[0]);
+Result run_process(const std::string& path, const std::string& input, const Child& child) {
+    Result result;
+    // Standard input: -1 leaves it closed.
+    int in = -1;
+    if (std::holds_alternative<InputText>(child.in)) {
+        in = memory_file("stdin");
+        write_all(in, input);
+        check(lseek(in, 0, SEEK_SET) == 0, "lseek");
+    } else if (const auto* file = std::get_if<InputFile>(&child.in)) {
+        in = open_file(file->path, O_RDONLY);
+    } else if (std::holds_alternative<InputFailingTerminal>(child.in)) {
+        in = failing_terminal(input, result.not_run);
+        if (in < 0)
+            return result;
+    } else if (std::holds_alternative<InputUnconnected>(child.in)) {
+        in = unconnected_socket();
     }
 
+    int out = -1;
+    int captured = -1;  // the file in memory that holds standard output, if captured
+    if (std::holds_alternative<OutputCaptured>(child.out)) {
+        out = captured = memory_file("stdout");
+    } else if (const auto* file = std::get_if<OutputFile>(&child.out)) {
+        out = open_file(file->path, O_WRONLY);
+    } else if (std::holds_alternative<OutputReaderGone>(child.out)) {
+        // The reading end closes before the child starts, so its first
+        // write meets a pipe without a reader.
+        int gone[2];
+        check(pipe2(gone, O_CLOEXEC) == 0, "pipe");
+        close(gone[0]);
+        out = gone[1];
+    } else {
+        out = unconnected_socket();
+    }
+    const auto* reader_gone = std::get_if<OutputReaderGone>(&child.out);
+    const bool sigpipe_ignored = reader_gone != nullptr && reader_gone->sigpipe_ignored;
+
+    const int err = memory_file("stderr");
     // Standard error as a socket of the kind that keeps each write a message
     // of its own, where a pipe or a file would merge them. The child must
     // not write more than the socket holds, as nothing reads it until the
     // child has ended.
     int messages[2] = {-1, -1};
-    if (options.stderr_seqpacket)
+    if (child.err_each_write)
         check(socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, messages) == 0, "socketpair");
-    // Reading or writing a socket of this kind that is connected to nothing
-    // fails with ENOTCONN, and writing raises no SIGPIPE.
-    int unconnected = -1;
-    if (options.stdin_unconnected || options.stdout_unconnected) {
-        unconnected = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
-        check(unconnected >= 0, "socket");
-    }
 
     // A library preloaded into every process (faketime's, for one) may open
     // a file before main and be given the closed descriptor 0, so the child
     // of a closed standard input starts without it.
     std::vector<char*> environment;
     for (char** e = environ; *e != nullptr; ++e)
-        if (!options.stdin_closed || std::strncmp(*e, "LD_PRELOAD=", 11) != 0)
+        if (in >= 0 || std::strncmp(*e, "LD_PRELOAD=", 11) != 0)
             environment.push_back(*e);
     environment.push_back(nullptr);
 
     // The child says here when the machine ignores its memory limit.
     int unenforced[2] = {-1, -1};
-    if (options.address_space != 0)
+    if (child.address_space != 0)
         check(pipe2(unenforced, O_CLOEXEC) == 0, "pipe");
 
-    const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     check(pid >= 0, "fork");
     if (pid == 0) {
-        const auto redirect = [](const std::string& file, int flags, int target) {
-            const int fd = open(file.c_str(), flags | O_CLOEXEC);
-            if (fd < 0 || dup2(fd, target) < 0) {
-                std::perror(file.c_str());
-                _exit(127);
-            }
-        };
-        if (options.stdin_closed)
+        if (in < 0)
             close(0);
-        else if (!options.stdin_file.empty())
-            redirect(options.stdin_file, O_RDONLY, 0);
-        else if (options.stdin_terminal_fails)
-            dup2(terminal, 0);
-        else if (options.stdin_unconnected)
-            dup2(unconnected, 0);
         else
             dup2(in, 0);
-        if (!options.stdout_file.empty())
-            redirect(options.stdout_file, O_WRONLY, 1);
-        else if (options.stdout_reader_gone)
-            dup2(gone[1], 1);
-        else if (options.stdout_unconnected)
-            dup2(unconnected, 1);
-        else
-            dup2(out, 1);
-        dup2(options.stderr_seqpacket ? messages[1] : err, 2);
-        std::signal(SIGPIPE, options.sigpipe_ignored ? SIG_IGN : SIG_DFL);
+        dup2(out, 1);
+        dup2(child.err_each_write ? messages[1] : err, 2);
+        std::signal(SIGPIPE, sigpipe_ignored ? SIG_IGN : SIG_DFL);
         // A program that spins forever fails its test instead of hanging it.
         // The longest run, zero_triples on 92683 zeros, took 13 s of CPU
         // under the sanitizers on amd64: this leaves room for a machine ten
         // times slower, and still ends before CTest's 1500 s for the test.
         const rlimit cpu{600, 600};
         setrlimit(RLIMIT_CPU, &cpu);
-        if (options.address_space != 0) {
-            const rlimit as{options.address_space, options.address_space};
+        if (child.address_space != 0) {
+            const rlimit as{child.address_space, child.address_space};
             setrlimit(RLIMIT_AS, &as);
             // A mapping as large as the limit must fail on top of what the
             // child holds. qemu-user accepts the limit and enforces nothing:
             // there the program would run unbounded, so it does not run.
-            void* beyond = mmap(nullptr, options.address_space, PROT_NONE,
+            void* beyond = mmap(nullptr, child.address_space, PROT_NONE,
                                 MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
             if (beyond != MAP_FAILED) {
                 if (write(unenforced[1], "!", 1) != 1)
@@ -232,34 +207,34 @@ Result run(const std::string& path, const std::string& input, const Options& opt
         }
         // A lower CPU limit where asked for, the hard one a second later: the
         // soft limit sends SIGXCPU, where the hard one would send SIGKILL.
-        if (options.cpu_seconds != 0) {
-            const rlimit lower{options.cpu_seconds, options.cpu_seconds + 1};
+        if (child.cpu_seconds != 0) {
+            const rlimit lower{child.cpu_seconds, child.cpu_seconds + 1};
             setrlimit(RLIMIT_CPU, &lower);
         }
         execle(path.c_str(), path.c_str(), static_cast<char*>(nullptr), environment.data());
         std::perror(path.c_str());
         _exit(127);
     }
-    if (options.stdout_reader_gone)
-        close(gone[1]);
-    if (options.stderr_seqpacket)
+    if (in >= 0)
+        close(in);
+    if (out != captured)
+        close(out);
+    if (child.err_each_write)
         close(messages[1]);
-    if (options.address_space != 0)
+    if (child.address_space != 0)
         close(unenforced[1]);
-    close(in);
-    if (terminal >= 0)
-        close(terminal);
-    if (unconnected >= 0)
-        close(unconnected);
 
     int wstatus = 0;
-    check(waitpid(pid, &wstatus, 0) == pid, "waitpid");
-    Result result;
-    result.seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    result.out = contents(out);
+    rusage usage{};
+    check(wait4(pid, &wstatus, 0, &usage) == pid, "wait4");
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    result.cpu_seconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    if (captured >= 0)
+        result.out = contents(captured);
     result.err = contents(err);
-    if (options.stderr_seqpacket) {
+    if (child.err_each_write) {
         char buffer[65536];
         ssize_t n;
         while ((n = recv(messages[0], buffer, sizeof buffer, 0)) > 0) {
@@ -269,10 +244,10 @@ Result run(const std::string& path, const std::string& input, const Options& opt
         check(n == 0, "recv");
         close(messages[0]);
     }
-    if (options.address_space != 0) {
+    if (child.address_space != 0) {
         char said;
         if (read(unenforced[0], &said, 1) == 1)
-            result.limit_ignored =
+            result.not_run =
                 "this machine accepts an address-space limit but does not enforce it "
                 "(as qemu-user does)";
         close(unenforced[0]);
@@ -285,10 +260,36 @@ Result run(const std::string& path, const std::string& input, const Options& opt
 }
 
 std::string answer(const std::string& name, const std::string& input) {
-    const Result r = run(program(name), input);
+    const Result r = run_process(program(name), input);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
     return r.out;
+}
+
+Lines readelf(const std::string& options, const std::string& path) {
+    const std::string command = "LC_ALL=C readelf -W " + options + " '" + path + "' 2>&1";
+    FILE* const pipe = popen(command.c_str(), "r");
+    check(pipe != nullptr, "popen");
+    std::string text;
+    char buffer[65536];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        text.append(buffer, n);
+    EXPECT_EQ(pclose(pipe), 0) << command << " failed:\n" << text;
+    Lines lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        lines.emplace_back(std::istream_iterator<std::string>(words),
+                           std::istream_iterator<std::string>());
+    }
+    return lines;
+}
+
+std::string field(const Lines& lines, const std::string& name) {
+    for (const auto& words : lines)
+        if (words.size() >= 2 && words[0] == name)
+            return words[1];
+    return "";
 }
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }

@@ -10,55 +10,87 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <variant>
 #include <vector>
 
 struct Result {
     std::string out;
     std::string err;
-    int status = -1;  // exit status, or -1 when a signal ended the child
-    int signal = 0;   // the signal that ended the child, or 0
-    double seconds = 0;
-    std::vector<std::string> err_messages;  // with stderr_seqpacket, each write to standard error
-    // Set, saying why, when the program was not run because the machine does
-    // not enforce the address-space limit asked for; a test that needs the
-    // limit skips with it.
-    std::string limit_ignored;
+    int status = -1;         // exit status, or -1 when a signal ended the child
+    int signal = 0;          // the signal that ended the child, or 0
+    double cpu_seconds = 0;  // user and system time the child spent
+    // With Child::err_each_write, each write to standard error.
+    std::vector<std::string> err_messages;
+    // Set, saying why, when the program was not run because this machine
+    // cannot give it what Child asks for: an address-space limit that is
+    // enforced, or a pseudo-terminal. A test that needs it skips with it.
+    std::string not_run;
 };
 
-// How the child runs, where it differs from the usual: the input text as
-// standard input, both outputs captured, no memory limit. The functions
-// below each give the options for one such difference.
-struct Options {
-    std::string stdin_file;  // read this file instead of the input text
-    bool stdin_closed = false;
-    bool stdin_terminal_fails = false;  // the input text, then EIO, from a terminal
-    std::string stdout_file;            // write standard output here, uncaptured
-    bool stdout_reader_gone = false;    // write into a pipe that nobody reads
-    bool sigpipe_ignored = false;
-    rlim_t address_space = 0;         // bytes; 0 leaves it unlimited
-    rlim_t cpu_seconds = 0;           // CPU time before SIGXCPU; 0 leaves the usual limit
-    bool stderr_seqpacket = false;    // standard error a socket that keeps each write apart
-    bool stdin_unconnected = false;   // standard input a socket connected to nothing
-    bool stdout_unconnected = false;  // standard output a socket connected to nothing
+// Where the child's standard input comes from. The input text by default.
+struct InputText {};
+struct InputFile {
+    std::string path;
+};
+struct InputClosed {};
+// A terminal that has hung up: reading gives the input text, then EIO.
+struct InputFailingTerminal {};
+// A socket connected to nothing: reading fails with ENOTCONN.
+struct InputUnconnected {};
+using Input =
+    std::variant<InputText, InputFile, InputClosed, InputFailingTerminal, InputUnconnected>;
+
+// Where the child's standard output goes. Captured by default.
+struct OutputCaptured {};
+struct OutputFile {
+    std::string path;
+};
+// A pipe that nobody reads: the first write raises SIGPIPE, or fails with
+// EPIPE where SIGPIPE is ignored.
+struct OutputReaderGone {
+    bool sigpipe_ignored;
+};
+// A socket connected to nothing: writing fails with ENOTCONN, and raises no
+// SIGPIPE.
+struct OutputUnconnected {};
+using Output = std::variant<OutputCaptured, OutputFile, OutputReaderGone, OutputUnconnected>;
+
+// How the child runs. Standard error is captured as one text, and also as
+// the list of its writes with err_each_write.
+struct Child {
+    Child() = default;
+    Child(Input input) : in(std::move(input)) {}
+    Child(Output output) : out(std::move(output)) {}
+    Input in;
+    Output out;
+    bool err_each_write = false;
+    rlim_t address_space = 0;  // bytes; 0 leaves it unlimited
+    rlim_t cpu_seconds = 0;    // CPU time before SIGXCPU; 0 leaves the usual limit
 };
 
-Options memory_limit(rlim_t bytes);
-Options stdin_from(const std::string& file);
-Options stdin_closed();
-Options stdin_terminal_fails();
-Options stdout_to(const std::string& file);
-Options stdout_reader_gone(bool sigpipe_ignored);
-Options stdin_unconnected();
-Options stdout_unconnected();
+// The same child with an address-space limit.
+Child memory_limit(rlim_t bytes, Child child = {});
 
-// The path of a built program, given its name.
+// The path of a program, given its name: in the folder that the
+// environment variable NUMTOOLS_PROGRAMS names (/usr/bin, for the installed
+// ones), or else in the build's.
 std::string program(const std::string& name);
 
 // The programs the build makes, in the order of its list, or those of them
 // whose names start with prefix.
 std::vector<std::string> programs_built(const std::string& prefix = "");
 
-Result run(const std::string& path, const std::string& input, const Options& options = {});
+Result run_process(const std::string& path, const std::string& input, const Child& child = {});
+
+// What readelf (binutils) prints with the options given for the file at
+// path, in English, as lines split into their words. Fails the test where
+// readelf fails. readelf reads any machine's ELF files, so a build for
+// another machine is read as it is.
+using Lines = std::vector<std::vector<std::string>>;
+Lines readelf(const std::string& options, const std::string& path);
+// The first word after a field of the file header: "DYN" for "Type:".
+std::string field(const Lines& lines, const std::string& name);
 
 // The standard output of a run of the named program that must end cleanly:
 // nothing on standard error and status 0.

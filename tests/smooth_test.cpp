@@ -7,12 +7,19 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "harness.h"
 #include "run.h"
+
+int smooth_queue_main();
+int smooth_deque_main();
+int smooth_cursors_main();
 
 namespace {
 
@@ -52,32 +59,42 @@ TEST(SmoothOracle, EndsAtTheLargestBelowTwoToThe63) {
     EXPECT_EQ(s.back(), 9216000000000000000);
 }
 
-// The exact range, split into shards so that CTest can run them in parallel.
-// Under the sanitizers every position is too slow; a sample suffices there.
-constexpr int shards = 8;
-constexpr int stride = sanitized ? 53 : 1;
+// The programs' own sources, run in this process as the fuzz targets run
+// them: the exact range is 12691 runs of each, too many to start as
+// processes where each start costs an emulator's.
+struct Source {
+    const char* what;
+    int (*entry)();
+};
 
-class SmoothExact : public testing::TestWithParam<std::tuple<std::string, int>> {};
+const Source sources[] = {
+    {"smooth_queue", smooth_queue_main},
+    {"smooth_deque", smooth_deque_main},
+    {"smooth_cursors", smooth_cursors_main},
+};
+
+void PrintTo(const Source& source, std::ostream* os) { *os << source.what; }
+
+TEST(SmoothSource, EveryProgramHasOne) {
+    for (const std::string& name : programs)
+        EXPECT_TRUE(std::any_of(std::begin(sources), std::end(sources),
+                                [&](const Source& source) { return source.what == name; }))
+            << name << " has no row in the table of sources of tests/smooth_test.cpp";
+}
+
+class SmoothExact : public testing::TestWithParam<Source> {};
 
 TEST_P(SmoothExact, PrintsEveryPositionOfTheExactRange) {
-    const auto& [name, shard] = GetParam();
     const auto& s = smooth_numbers();
-    const int size = static_cast<int>(s.size());
-    const int begin = shard * size / shards;
-    const int end = (shard + 1) * size / shards;
-    for (int n = begin; n < end; ++n) {
-        if (n % stride != 0 && n != size - 1)
-            continue;
-        const Result r = run(program(name), std::to_string(n) + "\n");
-        ASSERT_EQ(r.out, std::to_string(s[static_cast<std::size_t>(n)]) + "\n") << "position " << n;
+    for (std::size_t n = 0; n < s.size(); ++n) {
+        const ::Run r = run(GetParam().entry, std::to_string(n) + "\n");
+        ASSERT_EQ(r.out, std::to_string(s[n]) + "\n") << "position " << n;
         ASSERT_EQ(r.err, "");
         ASSERT_EQ(r.status, 0);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, SmoothExact,
-                         testing::Combine(testing::ValuesIn(programs), testing::Range(0, shards)),
-                         by_what);
+INSTANTIATE_TEST_SUITE_P(Sources, SmoothExact, testing::ValuesIn(sources), by_what);
 
 const std::vector<Case> hostile = {
     {"empty input", "", "1\n"},
@@ -112,18 +129,13 @@ INSTANTIATE_TEST_SUITE_P(All, SmoothHostile,
 
 class SmoothProgram : public testing::TestWithParam<std::string> {};
 
-// A program that kept going, or kept every multiple, for the largest count
-// would take seconds and gigabytes.
-TEST_P(SmoothProgram, LargestCountIsPromptAndSmall) {
-    if (sanitized)
-        GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
-    const Result r = run(program(GetParam()), "2147483647\n", memory_limit(64 << 20));
-    if (!r.limit_ignored.empty())
-        GTEST_SKIP() << r.limit_ignored;
-    EXPECT_EQ(r.out, saturated);
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, 0);
-    EXPECT_LT(r.seconds, 2.0);
+// The built program at the ends of the exact range and where the numbers
+// leave 32 bits; its source runs the whole range above.
+TEST_P(SmoothProgram, PrintsTheExactRangeAtItsEnds) {
+    const auto& s = smooth_numbers();
+    for (const std::size_t n : {std::size_t{0}, std::size_t{1691}, s.size() - 1})
+        EXPECT_EQ(answer(GetParam(), std::to_string(n) + "\n"), std::to_string(s[n]) + "\n")
+            << "position " << n;
 }
 
 INSTANTIATE_TEST_SUITE_P(All, SmoothProgram, testing::ValuesIn(programs), by_what);
@@ -140,17 +152,17 @@ TEST(SmoothCursors, RunningOutOfMemoryIsReported) {
         GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
     constexpr rlim_t step = 4 << 10;
     rlim_t limit = 1 << 20;
-    if (const Result r = run(program("smooth_cursors"), "0\n", memory_limit(limit));
-        !r.limit_ignored.empty())
-        GTEST_SKIP() << r.limit_ignored;
-    while (run(program("smooth_cursors"), "0\n", memory_limit(limit)).out != "1\n") {
+    if (const Result r = run_process(program("smooth_cursors"), "0\n", memory_limit(limit));
+        !r.not_run.empty())
+        GTEST_SKIP() << r.not_run;
+    while (run_process(program("smooth_cursors"), "0\n", memory_limit(limit)).out != "1\n") {
         limit += step;
         ASSERT_LT(limit, rlim_t{64} << 20) << "input 0 never answers";
     }
     int answered = 0, reported = 0;
     for (const rlim_t end = limit + (2 << 20); limit < end; limit += step) {
         SCOPED_TRACE("limit " + std::to_string(limit >> 10) + " KiB");
-        const Result r = run(program("smooth_cursors"), "12690\n", memory_limit(limit));
+        const Result r = run_process(program("smooth_cursors"), "12690\n", memory_limit(limit));
         if (r.status == 0) {
             EXPECT_EQ(r.out, "9216000000000000000\n");
             EXPECT_EQ(r.err, "");

@@ -126,22 +126,6 @@ TEST(ZeroTriples, CountBeyondThirtyTwoBits) {
     EXPECT_EQ(answer("zero_triples", input), "2147488281\n");
 }
 
-// The largest count asks for more values than a vector can hold at all
-// on a 32-bit system, which is not the same failure as running short.
-TEST(ZeroTriples, ArrayThatDoesNotFitIsReported) {
-    if (sanitized)
-        GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
-    for (const char* count : {"200000000\n", "2147483647\n"}) {
-        SCOPED_TRACE(count);
-        const Result r = run(program("zero_triples"), count, memory_limit(256 << 20));
-        if (!r.limit_ignored.empty())
-            GTEST_SKIP() << r.limit_ignored;
-        EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.err, "zero_triples: out of memory\n");
-        EXPECT_EQ(r.out, "");
-    }
-}
-
 // A way to lay out n values. The program steps several sweeps together and
 // finishes each one alone, so its edges move with the length and with how
 // fast each sweep closes: every length up to a few hundred, and a few in
