@@ -110,10 +110,9 @@ void PrintTo(const Case& c, std::ostream* os);
 std::string test_name(const std::string& what);
 
 // The part of a test's name that a row of a table gives: its description,
-// or a program's name, as test_name makes it, or a number; a row made of
-// rows of several tables (testing::Combine) joins their names with "_".
+// or a program's name, as test_name makes it; a row made of rows of
+// several tables (testing::Combine) joins their names with "_".
 inline std::string row_name(const std::string& what) { return test_name(what); }
-inline std::string row_name(int k) { return std::to_string(k); }
 template <typename Row>
 auto row_name(const Row& row) -> decltype(test_name(row.what)) {
     return test_name(row.what);
