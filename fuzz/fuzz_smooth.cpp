@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "harness.h"
+#include "support/harness.h"
 
 int smooth_queue_main();
 int smooth_deque_main();

@@ -14,8 +14,8 @@
 #include <tuple>
 #include <vector>
 
-#include "harness.h"
-#include "plain_scan.h"
+#include "support/harness.h"
+#include "support/plain_scan.h"
 
 int zero_triples_main();
 int zero_triples_narrow_main();

@@ -18,8 +18,8 @@
 #include <ostream>
 #include <string>
 
-#include "harness.h"
 #include "run.h"
+#include "support/harness.h"
 
 int smooth_queue_main();
 int smooth_deque_main();

@@ -14,8 +14,8 @@
 #include <tuple>
 #include <vector>
 
-#include "harness.h"
 #include "run.h"
+#include "support/harness.h"
 
 int smooth_queue_main();
 int smooth_deque_main();

@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "harness.h"
-#include "plain_scan.h"
 #include "run.h"
+#include "support/harness.h"
+#include "support/plain_scan.h"
 
 int zero_triples_main();
 int zero_triples_narrow_main();

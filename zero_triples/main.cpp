@@ -37,7 +37,7 @@ int main() try {
 
     // The scan: for each first index i a sweep moves l up from i + 1 and d
     // down from size - 1 until they meet, as in the plain scan of
-    // bench/plain_scan.h, and counts the same matches. For speed the
+    // support/plain_scan.h, and counts the same matches. For speed the
     // sweeps go in groups of w:
     //   for each group of w sweeps with consecutive first indices:
     //       while the least gap d - l of the group is 16 or more:
