@@ -10,10 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/entries.h"
 #include "support/harness.h"
-
-int back_or_front_main();
-int back_or_front_extra_main();
 
 namespace {
 

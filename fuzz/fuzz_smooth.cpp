@@ -8,11 +8,8 @@
 #include <limits>
 #include <string>
 
+#include "support/entries.h"
 #include "support/harness.h"
-
-int smooth_queue_main();
-int smooth_deque_main();
-int smooth_cursors_main();
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);

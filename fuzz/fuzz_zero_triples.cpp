@@ -14,11 +14,9 @@
 #include <tuple>
 #include <vector>
 
+#include "support/entries.h"
 #include "support/harness.h"
 #include "support/plain_scan.h"
-
-int zero_triples_main();
-int zero_triples_narrow_main();
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);

@@ -19,14 +19,8 @@
 #include <string>
 
 #include "run.h"
+#include "support/entries.h"
 #include "support/harness.h"
-
-int smooth_queue_main();
-int smooth_deque_main();
-int smooth_cursors_main();
-int zero_triples_main();
-int back_or_front_main();
-int back_or_front_extra_main();
 
 namespace {
 

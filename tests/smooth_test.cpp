@@ -15,11 +15,8 @@
 #include <vector>
 
 #include "run.h"
+#include "support/entries.h"
 #include "support/harness.h"
-
-int smooth_queue_main();
-int smooth_deque_main();
-int smooth_cursors_main();
 
 namespace {
 

@@ -18,10 +18,9 @@
 #include <vector>
 
 #include "run.h"
+#include "support/entries.h"
 #include "support/harness.h"
 #include "support/plain_scan.h"
-
-int zero_triples_narrow_main();
 
 namespace {
 
