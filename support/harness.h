@@ -14,7 +14,9 @@
 #include <sstream>
 #include <string>
 
-struct Run {
+// What a run wrote to standard output and standard error, and the status
+// its entry function returned.
+struct Captured {
     std::string out;
     std::string err;
     int status;
@@ -34,7 +36,7 @@ class Capture : public std::streambuf {
     std::string room;
 };
 
-inline Run run(int (*entry)(), const std::string& input) {
+inline Captured run(int (*entry)(), const std::string& input) {
     std::stringbuf in(input, std::ios::in);
     static Capture out;
     static Capture err;

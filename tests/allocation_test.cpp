@@ -137,14 +137,14 @@ TEST_P(Allocation, EachFailingGivesTheAnswerOrTheReport) {
     const Row& row = GetParam();
     entry = row.entry;
     fail_at = 0;
-    const ::Run whole = run(armed_entry, row.input);
+    const Captured whole = run(armed_entry, row.input);
     ASSERT_EQ(whole.status, 0);
     ASSERT_EQ(whole.err, "");
     const std::string report = std::string(row.program) + ": out of memory\n";
     std::size_t k = 1;
     for (;; ++k) {
         fail_at = k;
-        const ::Run r = run(armed_entry, row.input);
+        const Captured r = run(armed_entry, row.input);
         const bool answered = r.status == 0 && r.out == whole.out && r.err.empty();
         const bool reported = r.status == 1 && r.out.empty() && r.err == report;
         EXPECT_TRUE(answered || reported)

@@ -84,7 +84,7 @@ class SmoothExact : public testing::TestWithParam<Source> {};
 TEST_P(SmoothExact, PrintsEveryPositionOfTheExactRange) {
     const auto& s = smooth_numbers();
     for (std::size_t n = 0; n < s.size(); ++n) {
-        const ::Run r = run(GetParam().entry, std::to_string(n) + "\n");
+        const Captured r = run(GetParam().entry, std::to_string(n) + "\n");
         ASSERT_EQ(r.out, std::to_string(s[n]) + "\n") << "position " << n;
         ASSERT_EQ(r.err, "");
         ASSERT_EQ(r.status, 0);

@@ -31,7 +31,7 @@ TEST_P(ZeroTriplesInput, Prints) {
 }
 
 TEST_P(ZeroTriplesInput, PrintsInTheNarrowForm) {
-    const ::Run r = run(zero_triples_narrow_main, GetParam().input);
+    const Captured r = run(zero_triples_narrow_main, GetParam().input);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, GetParam().expected);
 }
