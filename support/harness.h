@@ -6,6 +6,7 @@
 // restored and cleared afterwards so that the next run starts afresh.
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -31,6 +32,13 @@ class Capture : public std::streambuf {
     Capture() : room(1 << 16, '\0') {}
     void empty() { setp(room.data(), room.data() + room.size()); }
     std::string str() const { return std::string(pbase(), pptr()); }
+
+   protected:
+    // Called when the room is full.
+    int_type overflow(int_type) override {
+        errno = ENOSPC;
+        return traits_type::eof();
+    }
 
    private:
     std::string room;

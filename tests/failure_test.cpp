@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "run.h"
+#include "support/entries.h"
+#include "support/harness.h"
 
 namespace {
 
@@ -211,15 +213,37 @@ TEST(Failure, ErrorLineArrivesInOneWrite) {
 
 // A line of 100000 values fills several buffers, so the failure comes
 // midway through the output.
-TEST(Failure, WriteErrorMidwayThroughTheLine) {
+std::string hundred_thousand_values() {
     std::string input = "100000";
     for (int i = 0; i < 100000; ++i)
         input += " " + std::to_string(i);
+    return input;
+}
+
+TEST(Failure, WriteErrorMidwayThroughTheLine) {
     for (const std::string& name : programs_built("back_or_front")) {
         SCOPED_TRACE(name);
-        const Result r = run_process(program(name), input, {OutputFile{"/dev/full"}});
+        const Result r =
+            run_process(program(name), hundred_thousand_values(), {OutputFile{"/dev/full"}});
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.err, name + ": write error: No space left on device\n");
+    }
+}
+
+// The harness that runs the sources in-process holds 64 KiB of output, and
+// past that a write fails as it does on /dev/full.
+TEST(Failure, WriteErrorPastTheHarnessRoom) {
+    const struct {
+        const char* name;
+        int (*entry)();
+    } sources[] = {{"back_or_front", back_or_front_main},
+                   {"back_or_front_extra", back_or_front_extra_main}};
+    for (const auto& source : sources) {
+        SCOPED_TRACE(source.name);
+        const Captured r = run(source.entry, hundred_thousand_values());
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, std::string(source.name) + ": write error: No space left on device\n");
+        EXPECT_EQ(r.out.size(), std::size_t{1} << 16);
     }
 }
 
