@@ -127,9 +127,6 @@ const Row rows[] = {
 };
 
 void PrintTo(const Row& row, std::ostream* os) { *os << row.program << " on " << row.what; }
-std::string row_name(const Row& row) {
-    return test_name(std::string(row.program) + " " + row.what);
-}
 
 class Allocation : public testing::TestWithParam<Row> {};
 
@@ -157,7 +154,12 @@ TEST_P(Allocation, EachFailingGivesTheAnswerOrTheReport) {
                 k - 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Allocation, testing::ValuesIn(rows), by_what);
+// Each test is named after the program and what its row gives it.
+std::string program_and_what(const testing::TestParamInfo<Row>& info) {
+    return test_name(std::string(info.param.program) + " " + info.param.what);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Allocation, testing::ValuesIn(rows), program_and_what);
 
 TEST(Allocation, EveryProgramHasRows) {
     for (const std::string& name : programs_built())

@@ -132,9 +132,12 @@ const Row rows[] = {
 
 void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
 void PrintTo(const Row& row, std::ostream* os) { *os << row.what; }
-std::string row_name(const Program& p) { return p.name; }
 
 class Failure : public testing::TestWithParam<std::tuple<Program, Row>> {};
+
+std::string program_and_row(const testing::TestParamInfo<Failure::ParamType>& info) {
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).what;
+}
 
 TEST_P(Failure, SaysWhyOrDiesOfSigpipe) {
     const auto& [p, row] = GetParam();
@@ -153,7 +156,7 @@ TEST_P(Failure, SaysWhyOrDiesOfSigpipe) {
 
 INSTANTIATE_TEST_SUITE_P(All, Failure,
                          testing::Combine(testing::ValuesIn(programs), testing::ValuesIn(rows)),
-                         by_what);
+                         program_and_row);
 
 TEST(Failure, EveryProgramHasItsInputs) {
     for (const std::string& name : programs_built())

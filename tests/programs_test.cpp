@@ -37,6 +37,6 @@ TEST_P(Listed, HasAReadmeRow) {
         << GetParam() << " has no row in the table of programs of README.md";
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Listed, testing::ValuesIn(programs_built()), by_what);
+INSTANTIATE_TEST_SUITE_P(Programs, Listed, testing::ValuesIn(programs_built()), by_program);
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include <ostream>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -109,25 +108,12 @@ void PrintTo(const Case& c, std::ostream* os);
 // "four_zeros_both_move".
 std::string test_name(const std::string& what);
 
-// The part of a test's name that a row of a table gives: its description,
-// or a program's name, as test_name makes it; a row made of rows of
-// several tables (testing::Combine) joins their names with "_".
-inline std::string row_name(const std::string& what) { return test_name(what); }
-template <typename Row>
-auto row_name(const Row& row) -> decltype(test_name(row.what)) {
-    return test_name(row.what);
-}
-template <typename... Rows>
-std::string row_name(const std::tuple<Rows...>& rows) {
-    std::string name;
-    std::apply(
-        [&](const auto&... row) { ((name += (name.empty() ? "" : "_") + row_name(row)), ...); },
-        rows);
-    return name;
-}
-
-// Names each test of a table after its row.
-inline constexpr auto by_what = [](const auto& info) { return row_name(info.param); };
+// Test names, given where a table is instantiated: each test after its
+// row's description, as test_name makes it, or, for a table of programs'
+// names, after its program. A table of other rows passes a function of
+// its own.
+inline constexpr auto by_what = [](const auto& info) { return test_name(info.param.what); };
+inline constexpr auto by_program = [](const auto& info) { return info.param; };
 
 // True when the programs carry AddressSanitizer, whose shadow memory needs
 // far more address space than any limit a test sets.

@@ -115,6 +115,10 @@ const std::vector<Case> hostile = {
 
 class SmoothHostile : public testing::TestWithParam<std::tuple<std::string, Case>> {};
 
+std::string program_and_case(const testing::TestParamInfo<SmoothHostile::ParamType>& info) {
+    return std::get<0>(info.param) + "_" + test_name(std::get<1>(info.param).what);
+}
+
 TEST_P(SmoothHostile, Prints) {
     const auto& [name, c] = GetParam();
     EXPECT_EQ(answer(name, c.input), c.expected);
@@ -122,7 +126,7 @@ TEST_P(SmoothHostile, Prints) {
 
 INSTANTIATE_TEST_SUITE_P(All, SmoothHostile,
                          testing::Combine(testing::ValuesIn(programs), testing::ValuesIn(hostile)),
-                         by_what);
+                         program_and_case);
 
 class SmoothProgram : public testing::TestWithParam<std::string> {};
 
@@ -135,7 +139,7 @@ TEST_P(SmoothProgram, PrintsTheExactRangeAtItsEnds) {
             << "position " << n;
 }
 
-INSTANTIATE_TEST_SUITE_P(All, SmoothProgram, testing::ValuesIn(programs), by_what);
+INSTANTIATE_TEST_SUITE_P(All, SmoothProgram, testing::ValuesIn(programs), by_program);
 
 // smooth_cursors keeps every multiple, 300 KB at n = 12690, so an
 // address-space limit between what starting up takes and what that needs
