@@ -24,40 +24,30 @@ namespace {
 // expects one.
 struct Given {
     std::string input;
-    std::string answer;
+    std::string answer = "";
 };
 
 struct Program {
     const char* name;
-    Given typical;
-    Given on_empty;
-    Given unfinished;
-    Given cut_count;
-    Given whole;
+    Given typical;     // an input with an answer to write
+    Given on_empty;    // no input, and the answer
+    Given unfinished;  // an input after which the program still reads
+    Given cut_count;   // a count whose digits a read error cuts off
+    Given whole;       // an input read to its end and no further, and the answer
 };
 
-// Each makes the field of its name.
-Given typical(const char* input) { return {input, ""}; }     // an input with an answer to write
-Given on_empty(const char* answer) { return {"", answer}; }  // no input, and the answer
-Given unfinished(const char* input) { return {input, ""}; }  // after it the program still reads
-Given cut_count(const char* input) { return {input, ""}; }   // digits a read error cuts off
-// An input the program reads to its end and no further, and the answer.
-Given whole(const char* input, const char* answer) { return {input, answer}; }
-
+// clang-format off
 const Program programs[] = {
-    {"smooth_queue", typical("9\n"), on_empty("1\n"), unfinished("5"), cut_count("200000000"),
-     whole("9 ", "12\n")},
-    {"smooth_deque", typical("9\n"), on_empty("1\n"), unfinished("5"), cut_count("200000000"),
-     whole("9 ", "12\n")},
-    {"smooth_cursors", typical("9\n"), on_empty("1\n"), unfinished("5"), cut_count("200000000"),
-     whole("9 ", "12\n")},
-    {"zero_triples", typical("3 -1 0 1\n"), on_empty("0\n"), unfinished("200000000 7 "),
-     cut_count("200000000"), whole("0 ", "0\n")},
-    {"back_or_front", typical("3 1 2 3\n"), on_empty("0 \n"), unfinished("200000000 7 "),
-     cut_count("200000000"), whole("1 8 ", "8 \n")},
-    {"back_or_front_extra", typical("3 1 2 3 4\n"), on_empty("0 \n"), unfinished("200000000 7 "),
-     cut_count("200000000"), whole("0 8 ", "8 \n")},
+    {"smooth_queue", {"9\n"}, {"", "1\n"}, {"5"}, {"200000000"}, {"9 ", "12\n"}},
+    {"smooth_deque", {"9\n"}, {"", "1\n"}, {"5"}, {"200000000"}, {"9 ", "12\n"}},
+    {"smooth_cursors", {"9\n"}, {"", "1\n"}, {"5"}, {"200000000"}, {"9 ", "12\n"}},
+    {"zero_triples", {"3 -1 0 1\n"}, {"", "0\n"}, {"200000000 7 "}, {"200000000"}, {"0 ", "0\n"}},
+    {"back_or_front", {"3 1 2 3\n"}, {"", "0 \n"}, {"200000000 7 "}, {"200000000"},
+     {"1 8 ", "8 \n"}},
+    {"back_or_front_extra", {"3 1 2 3 4\n"}, {"", "0 \n"}, {"200000000 7 "}, {"200000000"},
+     {"0 8 ", "8 \n"}},
 };
+// clang-format on
 
 // What a row expects of a run: the answer, with nothing on standard error
 // and status 0; no output, a message on standard error after "<program>: "
