@@ -131,8 +131,6 @@ std::string program_and_row(const testing::TestParamInfo<Failure::ParamType>& in
 
 TEST_P(Failure, SaysWhyOrDiesOfSigpipe) {
     const auto& [p, row] = GetParam();
-    if (sanitized && row.child.address_space != 0)
-        GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
     const Given& given = p.*row.given;
     const Outcome& expected = row.outcome;
     const Result r = run_process(program(p.name), given.input, row.child);
@@ -162,7 +160,9 @@ TEST(Failure, EveryProgramHasItsInputs) {
 TEST(Failure, ReadErrorStopsThePlacingAtOnce) {
     Child child{InputFailingTerminal{}};
     child.cpu_seconds = 3;
-    if (!sanitized)  // AddressSanitizer needs more address space than the limit
+    // The sanitizers' programs run under no address-space limit (run.h):
+    // there the CPU limit alone ends one that goes on.
+    if (!sanitized)
         child.address_space = 256 << 20;
     for (const std::string& name : programs_built("back_or_front")) {
         SCOPED_TRACE(name);
@@ -196,12 +196,10 @@ TEST(Failure, ErrorLineArrivesInOneWrite) {
         EXPECT_EQ(run_process(program(name), p.typical.input, write).err_messages,
                   Messages{name + ": write error: Transport endpoint is not connected\n"});
     }
-    if (!sanitized) {  // AddressSanitizer needs more address space than the limit
-        const Result r = run_process(program("zero_triples"), "200000000\n", memory);
-        if (!r.not_run.empty())
-            GTEST_SKIP() << r.not_run;
-        EXPECT_EQ(r.err_messages, Messages{"zero_triples: out of memory\n"});
-    }
+    const Result r = run_process(program("zero_triples"), "200000000\n", memory);
+    if (!r.not_run.empty())
+        GTEST_SKIP() << r.not_run;
+    EXPECT_EQ(r.err_messages, Messages{"zero_triples: out of memory\n"});
 }
 
 // A line of 100000 values fills several buffers, so the failure comes

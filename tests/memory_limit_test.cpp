@@ -45,8 +45,6 @@ std::vector<Limited> rows() {
 class MemoryLimit : public testing::TestWithParam<Limited> {};
 
 TEST_P(MemoryLimit, AnswersOrReportsRunningOut) {
-    if (sanitized)
-        GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
     const Limited& row = GetParam();
     const Result r = run_process(program(row.program), row.input, memory_limit(row.limit));
     if (!r.not_run.empty())

@@ -117,6 +117,10 @@ int unconnected_socket() {
 
 Result run_process(const std::string& path, const std::string& input, const Child& child) {
     Result result;
+    if (sanitized && child.address_space != 0) {
+        result.not_run = "AddressSanitizer's shadow memory needs more address space than the limit";
+        return result;
+    }
     // Standard input: -1 leaves it closed.
     int in = -1;
     if (std::holds_alternative<InputText>(child.in)) {

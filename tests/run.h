@@ -21,9 +21,10 @@ struct Result {
     double cpu_seconds = 0;  // user and system time the child spent
     // With Child::err_each_write, each write to standard error.
     std::vector<std::string> err_messages;
-    // Set, saying why, when the program was not run because this machine
-    // cannot give it what Child asks for: an address-space limit that is
-    // enforced, or a pseudo-terminal. A test that needs it skips with it.
+    // Set, saying why, when the program was not run because it cannot have
+    // what Child asks for: an address-space limit, where it carries the
+    // sanitizers or this machine does not enforce one, or a pseudo-terminal
+    // where this machine has none. A test that needs it skips with it.
     std::string not_run;
 };
 
@@ -115,8 +116,8 @@ std::string test_name(const std::string& what);
 inline constexpr auto by_what = [](const auto& info) { return test_name(info.param.what); };
 inline constexpr auto by_program = [](const auto& info) { return info.param; };
 
-// True when the programs carry AddressSanitizer, whose shadow memory needs
-// far more address space than any limit a test sets.
+// True when the programs carry the sanitizers (SANITIZE), which run_process
+// runs under no address-space limit (run.cpp says why).
 constexpr bool sanitized =
 #ifdef SANITIZED
     true;

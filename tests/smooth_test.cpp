@@ -149,8 +149,6 @@ INSTANTIATE_TEST_SUITE_P(All, SmoothProgram, testing::ValuesIn(programs), by_pro
 // found at which they start and then run short, so tests/allocation_test.cpp
 // fails their allocations instead.
 TEST(SmoothCursors, RunningOutOfMemoryIsReported) {
-    if (sanitized)
-        GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
     constexpr rlim_t step = 4 << 10;
     rlim_t limit = 1 << 20;
     if (const Result r = run_process(program("smooth_cursors"), "0\n", memory_limit(limit));
