@@ -26,7 +26,7 @@ int main() try {
     // A read error stops the reading; at the end of input the rest stay 0.
     for (std::size_t i = 0; i < size && !std::ferror(stdin); ++i)
         std::cin >> a[i];
-    if (std::ferror(stdin)) {  // std::cin's error too: the streams stay synchronised
+    if (std::ferror(stdin)) {  // std::cin's error too: README, "Working on the code"
         // Made whole, then written at once: README, "Working on the code".
         char line[256];
         std::snprintf(line, sizeof line, "zero_triples: read error: %s\n", std::strerror(errno));
