@@ -22,8 +22,7 @@ int main() try {
     for (int i = 1; i < n; ++i) {
         std::cin >> x;
         // A read error stops the placing, where the end of input places
-        // the last value again; stdin's error flag is std::cin's, as the
-        // streams stay synchronised.
+        // the last value again.
         if (std::ferror(stdin))
             break;
         if (a.back() < x)
@@ -31,7 +30,7 @@ int main() try {
         else
             a.push_front(x);
     }
-    if (std::ferror(stdin)) {  // std::cin's error too: the streams stay synchronised
+    if (std::ferror(stdin)) {  // std::cin's error too: README, "Working on the code"
         // Made whole, then written at once: README, "Working on the code".
         char line[256];
         std::snprintf(line, sizeof line, "back_or_front: read error: %s\n", std::strerror(errno));

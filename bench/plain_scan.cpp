@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 numtools authors
 // SPDX-License-Identifier: MIT
 
-// Reference of zero_triples: the plain scan of plain_scan.h, with the values
-// read, sorted and the count printed plainly. Built with COUNT_STEPS it
-// prints how many steps the scan takes instead.
-#include "plain_scan.h"
+// Reference of zero_triples: the plain scan of support/plain_scan.h, with
+// the values read, sorted and the count printed plainly. Built with
+// COUNT_STEPS it prints how many steps the scan takes instead.
+#include "support/plain_scan.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -10,16 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "harness.h"
-
-int back_or_front_main();
-int back_or_front_extra_main();
+#include "support/entries.h"
+#include "support/harness.h"
 
 namespace {
 
 // placed: the values as the program reads them.
 void check_arrangement(int (*entry)(), const std::string& input, std::vector<int> placed) {
-    const Run r = run(entry, input);
+    const Captured r = run(entry, input);
     check(r.status == 0, "exit status 0");
     check(!r.out.empty() && r.out.back() == '\n', "one line", r.out);
     std::vector<int> line;

@@ -8,17 +8,14 @@
 #include <limits>
 #include <string>
 
-#include "harness.h"
-
-int smooth_queue_main();
-int smooth_deque_main();
-int smooth_cursors_main();
+#include "support/entries.h"
+#include "support/harness.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
-    const Run queue = run(smooth_queue_main, input);
-    const Run deque = run(smooth_deque_main, input);
-    const Run cursors = run(smooth_cursors_main, input);
+    const Captured queue = run(smooth_queue_main, input);
+    const Captured deque = run(smooth_deque_main, input);
+    const Captured cursors = run(smooth_cursors_main, input);
     check(queue.status == 0 && deque.status == 0 && cursors.status == 0, "exit status 0");
     check(queue.out == deque.out && queue.out == cursors.out, "all three print the same line",
           queue.out + deque.out + cursors.out);

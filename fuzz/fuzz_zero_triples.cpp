@@ -14,11 +14,9 @@
 #include <tuple>
 #include <vector>
 
-#include "harness.h"
-#include "plain_scan.h"
-
-int zero_triples_main();
-int zero_triples_narrow_main();
+#include "support/entries.h"
+#include "support/harness.h"
+#include "support/plain_scan.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
@@ -45,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::int64_t plain = plain_scan(v);
     for (int (*const entry)() : {zero_triples_main, zero_triples_narrow_main}) {
-        const Run r = run(entry, input);
+        const Captured r = run(entry, input);
         check(r.status == 0, "exit status 0");
         check(!r.out.empty() && r.out.back() == '\n' &&
                   r.out.find_first_not_of("0123456789") == r.out.size() - 1,

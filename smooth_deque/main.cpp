@@ -17,7 +17,7 @@
 int main() try {
     int n = 0;  // an empty input leaves n untouched: position 0
     std::cin >> n;
-    if (std::ferror(stdin)) {  // std::cin's error too: the streams stay synchronised
+    if (std::ferror(stdin)) {  // std::cin's error too: README, "Working on the code"
         // Made whole, then written at once: README, "Working on the code".
         char line[256];
         std::snprintf(line, sizeof line, "smooth_deque: read error: %s\n", std::strerror(errno));

@@ -18,15 +18,9 @@
 #include <ostream>
 #include <string>
 
-#include "harness.h"
 #include "run.h"
-
-int smooth_queue_main();
-int smooth_deque_main();
-int smooth_cursors_main();
-int zero_triples_main();
-int back_or_front_main();
-int back_or_front_extra_main();
+#include "support/entries.h"
+#include "support/harness.h"
 
 namespace {
 
@@ -133,9 +127,6 @@ const Row rows[] = {
 };
 
 void PrintTo(const Row& row, std::ostream* os) { *os << row.program << " on " << row.what; }
-std::string row_name(const Row& row) {
-    return test_name(std::string(row.program) + " " + row.what);
-}
 
 class Allocation : public testing::TestWithParam<Row> {};
 
@@ -143,14 +134,14 @@ TEST_P(Allocation, EachFailingGivesTheAnswerOrTheReport) {
     const Row& row = GetParam();
     entry = row.entry;
     fail_at = 0;
-    const ::Run whole = run(armed_entry, row.input);
+    const Captured whole = run(armed_entry, row.input);
     ASSERT_EQ(whole.status, 0);
     ASSERT_EQ(whole.err, "");
     const std::string report = std::string(row.program) + ": out of memory\n";
     std::size_t k = 1;
     for (;; ++k) {
         fail_at = k;
-        const ::Run r = run(armed_entry, row.input);
+        const Captured r = run(armed_entry, row.input);
         const bool answered = r.status == 0 && r.out == whole.out && r.err.empty();
         const bool reported = r.status == 1 && r.out.empty() && r.err == report;
         EXPECT_TRUE(answered || reported)
@@ -163,7 +154,12 @@ TEST_P(Allocation, EachFailingGivesTheAnswerOrTheReport) {
                 k - 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Allocation, testing::ValuesIn(rows), by_what);
+// Each test is named after the program and what its row gives it.
+std::string program_and_what(const testing::TestParamInfo<Row>& info) {
+    return test_name(std::string(info.param.program) + " " + info.param.what);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Allocation, testing::ValuesIn(rows), program_and_what);
 
 TEST(Allocation, EveryProgramHasRows) {
     for (const std::string& name : programs_built())

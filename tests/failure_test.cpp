@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "run.h"
+#include "support/entries.h"
+#include "support/harness.h"
 
 namespace {
 
@@ -22,40 +24,30 @@ namespace {
 // expects one.
 struct Given {
     std::string input;
-    std::string answer;
+    std::string answer = "";
 };
 
 struct Program {
     const char* name;
-    Given typical;
-    Given on_empty;
-    Given unfinished;
-    Given cut_count;
-    Given whole;
+    Given typical;     // an input with an answer to write
+    Given on_empty;    // no input, and the answer
+    Given unfinished;  // an input after which the program still reads
+    Given cut_count;   // a count whose digits a read error cuts off
+    Given whole;       // an input read to its end and no further, and the answer
 };
 
-// Each makes the field of its name.
-Given typical(const char* input) { return {input, ""}; }     // an input with an answer to write
-Given on_empty(const char* answer) { return {"", answer}; }  // no input, and the answer
-Given unfinished(const char* input) { return {input, ""}; }  // after it the program still reads
-Given cut_count(const char* input) { return {input, ""}; }   // digits a read error cuts off
-// An input the program reads to its end and no further, and the answer.
-Given whole(const char* input, const char* answer) { return {input, answer}; }
-
+// clang-format off
 const Program programs[] = {
-    {"smooth_queue", typical("9\n"), on_empty("1\n"), unfinished("5"), cut_count("200000000"),
-     whole("9 ", "12\n")},
-    {"smooth_deque", typical("9\n"), on_empty("1\n"), unfinished("5"), cut_count("200000000"),
-     whole("9 ", "12\n")},
-    {"smooth_cursors", typical("9\n"), on_empty("1\n"), unfinished("5"), cut_count("200000000"),
-     whole("9 ", "12\n")},
-    {"zero_triples", typical("3 -1 0 1\n"), on_empty("0\n"), unfinished("200000000 7 "),
-     cut_count("200000000"), whole("0 ", "0\n")},
-    {"back_or_front", typical("3 1 2 3\n"), on_empty("0 \n"), unfinished("200000000 7 "),
-     cut_count("200000000"), whole("1 8 ", "8 \n")},
-    {"back_or_front_extra", typical("3 1 2 3 4\n"), on_empty("0 \n"), unfinished("200000000 7 "),
-     cut_count("200000000"), whole("0 8 ", "8 \n")},
+    {"smooth_queue", {"9\n"}, {"", "1\n"}, {"5"}, {"200000000"}, {"9 ", "12\n"}},
+    {"smooth_deque", {"9\n"}, {"", "1\n"}, {"5"}, {"200000000"}, {"9 ", "12\n"}},
+    {"smooth_cursors", {"9\n"}, {"", "1\n"}, {"5"}, {"200000000"}, {"9 ", "12\n"}},
+    {"zero_triples", {"3 -1 0 1\n"}, {"", "0\n"}, {"200000000 7 "}, {"200000000"}, {"0 ", "0\n"}},
+    {"back_or_front", {"3 1 2 3\n"}, {"", "0 \n"}, {"200000000 7 "}, {"200000000"},
+     {"1 8 ", "8 \n"}},
+    {"back_or_front_extra", {"3 1 2 3 4\n"}, {"", "0 \n"}, {"200000000 7 "}, {"200000000"},
+     {"0 8 ", "8 \n"}},
 };
+// clang-format on
 
 // What a row expects of a run: the answer, with nothing on standard error
 // and status 0; no output, a message on standard error after "<program>: "
@@ -130,14 +122,15 @@ const Row rows[] = {
 
 void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
 void PrintTo(const Row& row, std::ostream* os) { *os << row.what; }
-std::string row_name(const Program& p) { return p.name; }
 
 class Failure : public testing::TestWithParam<std::tuple<Program, Row>> {};
 
+std::string program_and_row(const testing::TestParamInfo<Failure::ParamType>& info) {
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).what;
+}
+
 TEST_P(Failure, SaysWhyOrDiesOfSigpipe) {
     const auto& [p, row] = GetParam();
-    if (sanitized && row.child.address_space != 0)
-        GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
     const Given& given = p.*row.given;
     const Outcome& expected = row.outcome;
     const Result r = run_process(program(p.name), given.input, row.child);
@@ -151,7 +144,7 @@ TEST_P(Failure, SaysWhyOrDiesOfSigpipe) {
 
 INSTANTIATE_TEST_SUITE_P(All, Failure,
                          testing::Combine(testing::ValuesIn(programs), testing::ValuesIn(rows)),
-                         by_what);
+                         program_and_row);
 
 TEST(Failure, EveryProgramHasItsInputs) {
     for (const std::string& name : programs_built())
@@ -167,7 +160,9 @@ TEST(Failure, EveryProgramHasItsInputs) {
 TEST(Failure, ReadErrorStopsThePlacingAtOnce) {
     Child child{InputFailingTerminal{}};
     child.cpu_seconds = 3;
-    if (!sanitized)  // AddressSanitizer needs more address space than the limit
+    // The sanitizers' programs run under no address-space limit (run.h):
+    // there the CPU limit alone ends one that goes on.
+    if (!sanitized)
         child.address_space = 256 << 20;
     for (const std::string& name : programs_built("back_or_front")) {
         SCOPED_TRACE(name);
@@ -201,25 +196,45 @@ TEST(Failure, ErrorLineArrivesInOneWrite) {
         EXPECT_EQ(run_process(program(name), p.typical.input, write).err_messages,
                   Messages{name + ": write error: Transport endpoint is not connected\n"});
     }
-    if (!sanitized) {  // AddressSanitizer needs more address space than the limit
-        const Result r = run_process(program("zero_triples"), "200000000\n", memory);
-        if (!r.not_run.empty())
-            GTEST_SKIP() << r.not_run;
-        EXPECT_EQ(r.err_messages, Messages{"zero_triples: out of memory\n"});
-    }
+    const Result r = run_process(program("zero_triples"), "200000000\n", memory);
+    if (!r.not_run.empty())
+        GTEST_SKIP() << r.not_run;
+    EXPECT_EQ(r.err_messages, Messages{"zero_triples: out of memory\n"});
 }
 
 // A line of 100000 values fills several buffers, so the failure comes
 // midway through the output.
-TEST(Failure, WriteErrorMidwayThroughTheLine) {
+std::string hundred_thousand_values() {
     std::string input = "100000";
     for (int i = 0; i < 100000; ++i)
         input += " " + std::to_string(i);
+    return input;
+}
+
+TEST(Failure, WriteErrorMidwayThroughTheLine) {
     for (const std::string& name : programs_built("back_or_front")) {
         SCOPED_TRACE(name);
-        const Result r = run_process(program(name), input, {OutputFile{"/dev/full"}});
+        const Result r =
+            run_process(program(name), hundred_thousand_values(), {OutputFile{"/dev/full"}});
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.err, name + ": write error: No space left on device\n");
+    }
+}
+
+// The harness that runs the sources in-process holds 64 KiB of output, and
+// past that a write fails as it does on /dev/full.
+TEST(Failure, WriteErrorPastTheHarnessRoom) {
+    const struct {
+        const char* name;
+        int (*entry)();
+    } sources[] = {{"back_or_front", back_or_front_main},
+                   {"back_or_front_extra", back_or_front_extra_main}};
+    for (const auto& source : sources) {
+        SCOPED_TRACE(source.name);
+        const Captured r = run(source.entry, hundred_thousand_values());
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, std::string(source.name) + ": write error: No space left on device\n");
+        EXPECT_EQ(r.out.size(), std::size_t{1} << 16);
     }
 }
 

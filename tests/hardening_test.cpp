@@ -66,6 +66,6 @@ TEST_P(Hardened, LinkedAsChosenWithReadOnlyRelocations) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Hardened, testing::ValuesIn(programs_built()), by_what);
+INSTANTIATE_TEST_SUITE_P(Programs, Hardened, testing::ValuesIn(programs_built()), by_program);
 
 }  // namespace

@@ -25,7 +25,6 @@ struct Limited {
 };
 
 void PrintTo(const Limited& row, std::ostream* os) { *os << row.program << " on " << row.what; }
-std::string row_name(const Limited& row) { return test_name(row.program + " " + row.what); }
 
 std::vector<Limited> rows() {
     const std::string saturated = std::to_string(std::numeric_limits<std::int64_t>::max()) + "\n";
@@ -46,8 +45,6 @@ std::vector<Limited> rows() {
 class MemoryLimit : public testing::TestWithParam<Limited> {};
 
 TEST_P(MemoryLimit, AnswersOrReportsRunningOut) {
-    if (sanitized)
-        GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
     const Limited& row = GetParam();
     const Result r = run_process(program(row.program), row.input, memory_limit(row.limit));
     if (!r.not_run.empty())
@@ -65,6 +62,11 @@ TEST_P(MemoryLimit, AnswersOrReportsRunningOut) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, MemoryLimit, testing::ValuesIn(rows()), by_what);
+// Each test is named after the program and what its row gives it.
+std::string program_and_what(const testing::TestParamInfo<Limited>& info) {
+    return test_name(info.param.program + " " + info.param.what);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, MemoryLimit, testing::ValuesIn(rows()), program_and_what);
 
 }  // namespace

@@ -40,7 +40,6 @@ const Unit units[] = {
 };
 
 void PrintTo(const Unit& unit, std::ostream* os) { *os << unit.name; }
-std::string row_name(const Unit& unit) { return unit.name; }
 
 // OBJECT_UNITS holds the build's list of them, the names separated by blanks.
 TEST(ObjectUnit, EveryInstalledOneHasARow) {
@@ -90,6 +89,8 @@ TEST_P(ObjectUnit, LinksIntoTheProgram) {
     EXPECT_EQ(relinked.status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Installed, ObjectUnit, testing::ValuesIn(units), by_what);
+std::string unit_name(const testing::TestParamInfo<Unit>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Installed, ObjectUnit, testing::ValuesIn(units), unit_name);
 
 }  // namespace

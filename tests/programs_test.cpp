@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // Each program of the build's list has what every program has outside the
-// build and the tests: a line of the package's smoke test that runs it on an
-// example, and a row of the README's table of programs.
+// build and the tests: a row of the README's table of programs, with the
+// example that the package's smoke test and CI run it on.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -21,22 +21,33 @@ std::string source_file(const std::string& path) {
     return text.str();
 }
 
-bool has_line_starting(const std::string& text, const std::string& start) {
-    return ("\n" + text).find("\n" + start) != std::string::npos;
+// The line of the README's table of programs that is the program's row, or
+// "" where there is none.
+std::string readme_row(const std::string& name) {
+    std::istringstream readme(source_file("README.md"));
+    for (std::string line; std::getline(readme, line);)
+        if (line.rfind("| `" + name + "` |", 0) == 0)
+            return line;
+    return "";
 }
 
 class Listed : public testing::TestWithParam<std::string> {};
 
-TEST_P(Listed, HasASmokeTestLine) {
-    EXPECT_TRUE(has_line_starting(source_file("debian/tests/smoke"), "check " + GetParam() + " "))
-        << GetParam() << " has no line \"check " << GetParam() << " ...\" in debian/tests/smoke";
-}
-
 TEST_P(Listed, HasAReadmeRow) {
-    EXPECT_TRUE(has_line_starting(source_file("README.md"), "| `" + GetParam() + "` |"))
+    EXPECT_NE(readme_row(GetParam()), "")
         << GetParam() << " has no row in the table of programs of README.md";
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Listed, testing::ValuesIn(programs_built()), by_what);
+// In the form that debian/tests/smoke reads.
+TEST_P(Listed, HasAnExampleInItsReadmeRow) {
+    const std::string row = readme_row(GetParam());
+    const std::size_t echo = row.find("| `echo ");
+    EXPECT_TRUE(echo != std::string::npos &&
+                row.find(" \\| " + GetParam() + "` prints `", echo) != std::string::npos)
+        << GetParam() << "'s row in README.md has no example `echo INPUT \\| " << GetParam()
+        << "` prints `LINE`";
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Listed, testing::ValuesIn(programs_built()), by_program);
 
 }  // namespace

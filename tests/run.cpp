@@ -117,6 +117,10 @@ int unconnected_socket() {
 
 Result run_process(const std::string& path, const std::string& input, const Child& child) {
     Result result;
+    if (sanitized && child.address_space != 0) {
+        result.not_run = "AddressSanitizer's shadow memory needs more address space than the limit";
+        return result;
+    }
     // Standard input: -1 leaves it closed.
     int in = -1;
     if (std::holds_alternative<InputText>(child.in)) {
@@ -185,10 +189,11 @@ Result run_process(const std::string& path, const std::string& input, const Chil
         dup2(out, 1);
         dup2(child.err_each_write ? messages[1] : err, 2);
         std::signal(SIGPIPE, sigpipe_ignored ? SIG_IGN : SIG_DFL);
-        // A program that spins forever fails its test instead of hanging it.
+        // A program that spins forever fails its test instead of hanging it,
+        // even where the test runs without CTest's time limit (by hand, say).
         // The longest run, zero_triples on 92683 zeros, took 13 s of CPU
         // under the sanitizers on amd64: this leaves room for a machine ten
-        // times slower, and still ends before CTest's 1500 s for the test.
+        // times slower.
         const rlimit cpu{600, 600};
         setrlimit(RLIMIT_CPU, &cpu);
         if (child.address_space != 0) {

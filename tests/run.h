@@ -9,7 +9,6 @@
 
 #include <ostream>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -22,9 +21,10 @@ struct Result {
     double cpu_seconds = 0;  // user and system time the child spent
     // With Child::err_each_write, each write to standard error.
     std::vector<std::string> err_messages;
-    // Set, saying why, when the program was not run because this machine
-    // cannot give it what Child asks for: an address-space limit that is
-    // enforced, or a pseudo-terminal. A test that needs it skips with it.
+    // Set, saying why, when the program was not run because it cannot have
+    // what Child asks for: an address-space limit, where it carries the
+    // sanitizers or this machine does not enforce one, or a pseudo-terminal
+    // where this machine has none. A test that needs it skips with it.
     std::string not_run;
 };
 
@@ -109,28 +109,15 @@ void PrintTo(const Case& c, std::ostream* os);
 // "four_zeros_both_move".
 std::string test_name(const std::string& what);
 
-// The part of a test's name that a row of a table gives: its description,
-// or a program's name, as test_name makes it; a row made of rows of
-// several tables (testing::Combine) joins their names with "_".
-inline std::string row_name(const std::string& what) { return test_name(what); }
-template <typename Row>
-auto row_name(const Row& row) -> decltype(test_name(row.what)) {
-    return test_name(row.what);
-}
-template <typename... Rows>
-std::string row_name(const std::tuple<Rows...>& rows) {
-    std::string name;
-    std::apply(
-        [&](const auto&... row) { ((name += (name.empty() ? "" : "_") + row_name(row)), ...); },
-        rows);
-    return name;
-}
+// Test names, given where a table is instantiated: each test after its
+// row's description, as test_name makes it, or, for a table of programs'
+// names, after its program. A table of other rows passes a function of
+// its own.
+inline constexpr auto by_what = [](const auto& info) { return test_name(info.param.what); };
+inline constexpr auto by_program = [](const auto& info) { return info.param; };
 
-// Names each test of a table after its row.
-inline constexpr auto by_what = [](const auto& info) { return row_name(info.param); };
-
-// True when the programs carry AddressSanitizer, whose shadow memory needs
-// far more address space than any limit a test sets.
+// True when the programs carry the sanitizers (SANITIZE), which run_process
+// runs under no address-space limit (run.cpp says why).
 constexpr bool sanitized =
 #ifdef SANITIZED
     true;

@@ -14,12 +14,9 @@
 #include <tuple>
 #include <vector>
 
-#include "harness.h"
 #include "run.h"
-
-int smooth_queue_main();
-int smooth_deque_main();
-int smooth_cursors_main();
+#include "support/entries.h"
+#include "support/harness.h"
 
 namespace {
 
@@ -87,7 +84,7 @@ class SmoothExact : public testing::TestWithParam<Source> {};
 TEST_P(SmoothExact, PrintsEveryPositionOfTheExactRange) {
     const auto& s = smooth_numbers();
     for (std::size_t n = 0; n < s.size(); ++n) {
-        const ::Run r = run(GetParam().entry, std::to_string(n) + "\n");
+        const Captured r = run(GetParam().entry, std::to_string(n) + "\n");
         ASSERT_EQ(r.out, std::to_string(s[n]) + "\n") << "position " << n;
         ASSERT_EQ(r.err, "");
         ASSERT_EQ(r.status, 0);
@@ -118,6 +115,10 @@ const std::vector<Case> hostile = {
 
 class SmoothHostile : public testing::TestWithParam<std::tuple<std::string, Case>> {};
 
+std::string program_and_case(const testing::TestParamInfo<SmoothHostile::ParamType>& info) {
+    return std::get<0>(info.param) + "_" + test_name(std::get<1>(info.param).what);
+}
+
 TEST_P(SmoothHostile, Prints) {
     const auto& [name, c] = GetParam();
     EXPECT_EQ(answer(name, c.input), c.expected);
@@ -125,7 +126,7 @@ TEST_P(SmoothHostile, Prints) {
 
 INSTANTIATE_TEST_SUITE_P(All, SmoothHostile,
                          testing::Combine(testing::ValuesIn(programs), testing::ValuesIn(hostile)),
-                         by_what);
+                         program_and_case);
 
 class SmoothProgram : public testing::TestWithParam<std::string> {};
 
@@ -138,7 +139,7 @@ TEST_P(SmoothProgram, PrintsTheExactRangeAtItsEnds) {
             << "position " << n;
 }
 
-INSTANTIATE_TEST_SUITE_P(All, SmoothProgram, testing::ValuesIn(programs), by_what);
+INSTANTIATE_TEST_SUITE_P(All, SmoothProgram, testing::ValuesIn(programs), by_program);
 
 // smooth_cursors keeps every multiple, 300 KB at n = 12690, so an
 // address-space limit between what starting up takes and what that needs
@@ -148,8 +149,6 @@ INSTANTIATE_TEST_SUITE_P(All, SmoothProgram, testing::ValuesIn(programs), by_wha
 // found at which they start and then run short, so tests/allocation_test.cpp
 // fails their allocations instead.
 TEST(SmoothCursors, RunningOutOfMemoryIsReported) {
-    if (sanitized)
-        GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
     constexpr rlim_t step = 4 << 10;
     rlim_t limit = 1 << 20;
     if (const Result r = run_process(program("smooth_cursors"), "0\n", memory_limit(limit));

@@ -21,12 +21,10 @@
 #include <string>
 #include <vector>
 
-#include "harness.h"
-#include "plain_scan.h"
 #include "run.h"
-
-int zero_triples_main();
-int zero_triples_narrow_main();
+#include "support/entries.h"
+#include "support/harness.h"
+#include "support/plain_scan.h"
 
 namespace {
 

@@ -17,11 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "harness.h"
-#include "plain_scan.h"
 #include "run.h"
-
-int zero_triples_narrow_main();
+#include "support/entries.h"
+#include "support/harness.h"
+#include "support/plain_scan.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ TEST_P(ZeroTriplesInput, Prints) {
 }
 
 TEST_P(ZeroTriplesInput, PrintsInTheNarrowForm) {
-    const ::Run r = run(zero_triples_narrow_main, GetParam().input);
+    const Captured r = run(zero_triples_narrow_main, GetParam().input);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, GetParam().expected);
 }

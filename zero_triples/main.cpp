@@ -26,7 +26,7 @@ int main() try {
     // A read error stops the reading; at the end of input the rest stay 0.
     for (std::size_t i = 0; i < size && !std::ferror(stdin); ++i)
         std::cin >> a[i];
-    if (std::ferror(stdin)) {  // std::cin's error too: the streams stay synchronised
+    if (std::ferror(stdin)) {  // std::cin's error too: README, "Working on the code"
         // Made whole, then written at once: README, "Working on the code".
         char line[256];
         std::snprintf(line, sizeof line, "zero_triples: read error: %s\n", std::strerror(errno));
@@ -37,7 +37,7 @@ int main() try {
 
     // The scan: for each first index i a sweep moves l up from i + 1 and d
     // down from size - 1 until they meet, as in the plain scan of
-    // bench/plain_scan.h, and counts the same matches. For speed the
+    // support/plain_scan.h, and counts the same matches. For speed the
     // sweeps go in groups of w:
     //   for each group of w sweeps with consecutive first indices:
     //       while the least gap d - l of the group is 16 or more:

@@ -6,6 +6,7 @@
 // restored and cleared afterwards so that the next run starts afresh.
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -14,7 +15,9 @@
 #include <sstream>
 #include <string>
 
-struct Run {
+// What a run wrote to standard output and standard error, and the status
+// its entry function returned.
+struct Captured {
     std::string out;
     std::string err;
     int status;
@@ -30,11 +33,18 @@ class Capture : public std::streambuf {
     void empty() { setp(room.data(), room.data() + room.size()); }
     std::string str() const { return std::string(pbase(), pptr()); }
 
+   protected:
+    // Called when the room is full.
+    int_type overflow(int_type) override {
+        errno = ENOSPC;
+        return traits_type::eof();
+    }
+
    private:
     std::string room;
 };
 
-inline Run run(int (*entry)(), const std::string& input) {
+inline Captured run(int (*entry)(), const std::string& input) {
     std::stringbuf in(input, std::ios::in);
     static Capture out;
     static Capture err;
