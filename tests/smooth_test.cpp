@@ -16,6 +16,7 @@
 
 #include "harness.h"
 #include "run.h"
+#include "tables.h"
 
 int smooth_queue_main();
 int smooth_deque_main();
@@ -179,3 +180,6 @@ TEST(SmoothCursors, RunningOutOfMemoryIsReported) {
 }
 
 }  // namespace
+
+const std::vector<std::int64_t>& smooth_oracle() { return smooth_numbers(); }
+const std::vector<Case>& smooth_hostile() { return hostile; }

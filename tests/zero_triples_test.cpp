@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <ostream>
 #include <random>
@@ -20,6 +21,7 @@
 #include "harness.h"
 #include "plain_scan.h"
 #include "run.h"
+#include "tables.h"
 
 int zero_triples_narrow_main();
 
@@ -217,3 +219,9 @@ TEST_P(ZeroTriplesScan, CountsWhatThePlainScanCounts) {
 INSTANTIATE_TEST_SUITE_P(Layouts, ZeroTriplesScan, testing::ValuesIn(layouts), by_what);
 
 }  // namespace
+
+std::vector<Case> zero_triples_cases() {
+    std::vector<Case> cases(std::begin(scan), std::end(scan));
+    cases.insert(cases.end(), std::begin(hostile), std::end(hostile));
+    return cases;
+}
