@@ -36,7 +36,8 @@ std::string object(const std::string& name) {
 // input.
 std::vector<Case> smooth_cases() {
     std::vector<Case> cases = smooth_hostile();
-    for (const std::size_t n : {0, 1, 9, 1690, 1691, 12689, 12690})
+    const std::size_t positions[] = {0, 1, 9, 1690, 1691, 12689, 12690};
+    for (const std::size_t n : positions)
         cases.push_back({"a position of the exact range", std::to_string(n) + "\n",
                          std::to_string(smooth_oracle()[n]) + "\n"});
     return cases;
