@@ -116,9 +116,9 @@ long peak_kib(const Program& program, const std::string& input);
 // one a cycle, in GHz.
 double clock_ghz();
 // Where the run runs, one `key: value` a line: the CPU model and count,
-// the CPU it is pinned to, the kernel, the compiler and flags of the build,
+// the CPUs it may run on, the kernel, the compiler and flags of the build,
 // and the clock reading given.
-std::string machine(int cpu, const std::string& programs, double ghz);
+std::string machine(const std::string& programs, double ghz);
 
 // The report
 

@@ -3,6 +3,7 @@
 
 // The machine: where a run runs, told well enough that two runs' figures
 // can be compared, and how fast its clock goes.
+#include <sched.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -42,7 +43,23 @@ double clock_ghz() {
     return best;
 }
 
-std::string machine(int cpu, const std::string& programs, double ghz) {
+// The CPUs this process may run on, which the programs it starts inherit:
+// as --cpu or a taskset before it left them.
+std::string affinity() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) != 0)
+        return "CPUs allowed not known";
+    const int allowed = CPU_COUNT(&set);
+    if (allowed >= sysconf(_SC_NPROCESSORS_ONLN))
+        return "not pinned";
+    std::string cpus;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &set))
+            cpus += (cpus.empty() ? "" : ",") + std::to_string(cpu);
+    return (allowed == 1 ? "pinned to CPU " : "pinned to CPUs ") + cpus;
+}
+
+std::string machine(const std::string& programs, double ghz) {
     std::ifstream cpuinfo("/proc/cpuinfo");
     std::string line, model = "unknown";
     while (std::getline(cpuinfo, line))
@@ -59,8 +76,7 @@ std::string machine(int cpu, const std::string& programs, double ghz) {
     std::snprintf(clock, sizeof clock, "%.2f GHz, a chain of dependent additions at the start",
                   ghz);
     return std::string("date: ") + date + "\ncpu: " + model + ", " +
-           std::to_string(sysconf(_SC_NPROCESSORS_ONLN)) + " online, " +
-           (cpu < 0 ? "not pinned" : "pinned to CPU " + std::to_string(cpu)) +
+           std::to_string(sysconf(_SC_NPROCESSORS_ONLN)) + " online, " + affinity() +
            "\nkernel: " + host.sysname + " " + host.release + " " + host.version + " " +
            host.machine + "\ncompiler: " + build_compiler + "\nprogram flags: " +
            (programs.empty() ? program_flags

@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
 
     progress("reading the clock");
     const double ghz = clock_ghz();
-    std::string where = machine(options.cpu, options.programs, ghz);
+    std::string where = machine(options.programs, ghz);
     CsvRows rows;
     int against = 12;  // wide enough for every reference's name
     for (const Point& p : points)

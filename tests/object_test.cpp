@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: MIT
 
 // The installed object units: relocatable, defining main and no other strong
-// global symbol, and giving the program again when linked.
+// global symbol, and giving the program again when linked, answering its
+// program's tables.
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "run.h"
+#include "tables.h"
 
 namespace {
 
@@ -27,16 +31,27 @@ std::string object(const std::string& name) {
            "/main.o";
 }
 
-// A program whose object unit is installed, an input and its answer.
+// The positions where the smooth-number programs leave 32 bits and the
+// ends of the exact range, with the oracle's numbers, and the hostile
+// input.
+std::vector<Case> smooth_cases() {
+    std::vector<Case> cases = smooth_hostile();
+    const std::size_t positions[] = {0, 1, 9, 1690, 1691, 12689, 12690};
+    for (const std::size_t n : positions)
+        cases.push_back({"a position of the exact range", std::to_string(n) + "\n",
+                         std::to_string(smooth_oracle()[n]) + "\n"});
+    return cases;
+}
+
+// A program whose object unit is installed, and its table.
 struct Unit {
     const char* name;
-    std::string input;
-    std::string expected;
+    std::vector<Case> (*cases)();
 };
 
 const Unit units[] = {
-    {"smooth_queue", "9\n", "12\n"},
-    {"zero_triples", "6 -1 0 1 2 -1 -4\n", "3\n"},
+    {"smooth_queue", smooth_cases},
+    {"zero_triples", zero_triples_cases},
 };
 
 void PrintTo(const Unit& unit, std::ostream* os) { *os << unit.name; }
@@ -75,18 +90,42 @@ TEST_P(ObjectUnit, DefinesMainAndNoOtherStrongGlobal) {
     EXPECT_EQ(strong, std::vector<std::string>{"main"});
 }
 
+// The exit status of a command, run with its words as they are: no shell
+// reads them. -1 where it did not exit.
+int run_command(const std::vector<std::string>& words) {
+    std::vector<char*> argv;
+    for (const std::string& word : words)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid;
+    int status;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0 ||
+        waitpid(pid, &status, 0) != pid)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Linked with the flags the build links its programs with, apart from how
+// (static or not), the program must answer every row of its table.
 TEST_P(ObjectUnit, LinksIntoTheProgram) {
     const std::string name = GetParam().name;
     const std::string exe = testing::TempDir() + name + "_relinked_" + std::to_string(getpid());
-    const std::string command =
-        std::string(CXX) + " " + OBJECT_LINK_FLAGS + " " + object(name) + " -o " + exe;
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    const Result relinked = run_process(exe, GetParam().input);
-    const Result built = run_process(program(name), GetParam().input);
+    std::vector<std::string> words{CXX};
+    std::istringstream flags(OBJECT_LINK_FLAGS);
+    for (std::string flag; flags >> flag;)
+        words.push_back(flag);
+    words.insert(words.end(), {object(name), "-o", exe});
+    std::string command;
+    for (const std::string& word : words)
+        command += " " + word;
+    ASSERT_EQ(run_command(words), 0) << command;
+    for (const Case& c : GetParam().cases()) {
+        const Result r = run_process(exe, c.input);
+        EXPECT_EQ(r.out, c.expected) << c.what << ", input " << c.input;
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.status, 0);
+    }
     std::remove(exe.c_str());
-    EXPECT_EQ(relinked.out, GetParam().expected);
-    EXPECT_EQ(relinked.out, built.out);
-    EXPECT_EQ(relinked.status, 0);
 }
 
 std::string unit_name(const testing::TestParamInfo<Unit>& info) { return info.param.name; }

@@ -17,6 +17,7 @@
 #include "run.h"
 #include "support/entries.h"
 #include "support/harness.h"
+#include "tables.h"
 
 namespace {
 
@@ -178,3 +179,6 @@ TEST(SmoothCursors, RunningOutOfMemoryIsReported) {
 }
 
 }  // namespace
+
+const std::vector<std::int64_t>& smooth_oracle() { return smooth_numbers(); }
+const std::vector<Case>& smooth_hostile() { return hostile; }

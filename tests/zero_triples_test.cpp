@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <ostream>
 #include <random>
@@ -21,6 +22,7 @@
 #include "support/entries.h"
 #include "support/harness.h"
 #include "support/plain_scan.h"
+#include "tables.h"
 
 namespace {
 
@@ -216,3 +218,9 @@ TEST_P(ZeroTriplesScan, CountsWhatThePlainScanCounts) {
 INSTANTIATE_TEST_SUITE_P(Layouts, ZeroTriplesScan, testing::ValuesIn(layouts), by_what);
 
 }  // namespace
+
+std::vector<Case> zero_triples_cases() {
+    std::vector<Case> cases(std::begin(scan), std::end(scan));
+    cases.insert(cases.end(), std::begin(hostile), std::end(hostile));
+    return cases;
+}
