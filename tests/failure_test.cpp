@@ -65,7 +65,7 @@ Outcome killed_by(int signal) { return {false, nullptr, signal}; }
 struct Row {
     const char* what;
     Child child;
-    Given Program::*given;  // which of the program's inputs the row gives it
+    decltype(&Program::typical) given;  // which of the program's inputs the row gives it
     Outcome outcome;
 };
 
