@@ -272,14 +272,16 @@ std::string answer(const std::string& name, const std::string& input) {
 }
 
 Lines readelf(const std::string& options, const std::string& path) {
-    const std::string command = "LC_ALL=C readelf -W " + options + " '" + path + "' 2>&1";
+    // The path reaches the shell as a variable's value, never as its text.
+    setenv("READELF_FILE", path.c_str(), 1);
+    const std::string command = "LC_ALL=C readelf -W " + options + " \"$READELF_FILE\" 2>&1";
     FILE* const pipe = popen(command.c_str(), "r");
     check(pipe != nullptr, "popen");
     std::string text;
     char buffer[65536];
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
         text.append(buffer, n);
-    EXPECT_EQ(pclose(pipe), 0) << command << " failed:\n" << text;
+    EXPECT_EQ(pclose(pipe), 0) << command << ", READELF_FILE=" << path << ", failed:\n" << text;
     Lines lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
